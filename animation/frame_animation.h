@@ -1,0 +1,39 @@
+#pragma once
+
+// A picture animation on a timer: at every tick the display takes the picture of the next
+// frame holder, and after the last one it begins again with the first.
+
+#include "controls.h"
+#include "integer.h"
+
+#include <vector>
+
+namespace afairesi {
+
+class FrameAnimation
+{
+public:
+    // step: where the animation begins; an empty variant counts as 0.
+    FrameAnimation(Image &display, std::vector<const Image *> frames, Timer &timer,
+                   Variant step = {});
+
+    // Shows the frame at Step and moves Step on, back to 0 after the last frame.
+    void Tick();
+    // Start and Stop switch the timer only; Step and the display stay as they are.
+    void Start() { m_timer.setEnabled(true); }
+    void Stop() { m_timer.setEnabled(false); }
+    // These change the display only.
+    void ClearDisplay() { m_display.setPicture(LoadPicture()); }
+    void ShowFirstFrame() { m_display.setPicture(m_frames.front()->Picture()); }
+
+    const Variant &Step() const { return m_step; }
+    bool isRunning() const { return m_timer.Enabled(); }
+
+private:
+    Image &m_display;
+    std::vector<const Image *> m_frames;
+    Timer &m_timer;
+    Variant m_step;
+};
+
+} // namespace afairesi

@@ -1,0 +1,39 @@
+#include "navigation.h"
+
+namespace afairesi {
+
+Navigation::Navigation(RandomSource &random) : m_random(random) {}
+
+Navigation::~Navigation() = default;
+
+void Navigation::start()
+{
+    m_form2 = std::make_unique<Form2>();
+    m_form2->onStart = [this] { goToExercise(); };
+    m_form2->Show();
+}
+
+Form1 &Navigation::form1()
+{
+    if (!m_form1) {
+        m_form1 = std::make_unique<Form1>(m_random);
+        m_form1->onReturn = [this] { goToStart(); };
+    }
+    return *m_form1;
+}
+
+// The window being shown comes first and the one being left is hidden second, so that there is
+// never a moment with no window on screen.
+void Navigation::goToExercise()
+{
+    form1().Show();
+    m_form2->Hide();
+}
+
+void Navigation::goToStart()
+{
+    m_form2->Show();
+    m_form1->Hide();
+}
+
+} // namespace afairesi

@@ -1,0 +1,213 @@
+#include "controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTextOption>
+#include <limits>
+
+namespace afairesi {
+
+Qt::Alignment qtAlignment(Align align)
+{
+    switch (align) {
+    case Align::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// --- TextBox -------------------------------------------------------------------------------
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max()); // a text box sets no limit of its own
+}
+
+void TextBox::setBackColor(Bgr colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, colorFromBgr(colour));
+    setPalette(pal);
+}
+
+Bgr TextBox::BackColor() const
+{
+    const QColor c = palette().color(QPalette::Base);
+    return Bgr{std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 |
+               std::uint32_t(c.blue()) << 16};
+}
+
+void TextBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedInside = event->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    const bool click = m_pressedInside && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressedInside = false;
+    if (click)
+        Q_EMIT Click();
+}
+
+// --- MultiLineTextBox ----------------------------------------------------------------------
+
+MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+    QTextOption option = document()->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
+    document()->setDefaultTextOption(option);
+    document()->setDocumentMargin(2);
+}
+
+QString MultiLineTextBox::Text() const
+{
+    QString text = toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+void MultiLineTextBox::setText(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(plain);
+}
+
+// --- Label ---------------------------------------------------------------------------------
+
+Label::Label(QWidget *parent) : QLabel(parent)
+{
+    setAutoFillBackground(true); // labels are opaque
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+}
+
+// --- CommandButton -------------------------------------------------------------------------
+
+CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void CommandButton::setBackColor(Bgr colour)
+{
+    m_backColor = colour;
+    update();
+}
+
+QRect CommandButton::captionRect() const
+{
+    const QRect inner = rect().adjusted(3, 3, -3, -3);
+    return fontMetrics().boundingRect(inner, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+void CommandButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect r = rect();
+    const QColor face = colorFromBgr(m_backColor);
+    painter.fillRect(r, face);
+
+    // A raised bevel that sinks while the button is held down.
+    const bool down = isDown();
+    const QColor light = down ? face.darker(160) : Qt::white;
+    const QColor shadow = down ? face.lighter(110) : face.darker(160);
+    painter.setPen(Qt::black);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    painter.setPen(light);
+    painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 2, r.top() + 1);
+    painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 2);
+    painter.setPen(shadow);
+    painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+    painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+
+    QRect text = r.adjusted(3, 3, -3, -3);
+    if (down)
+        text.translate(1, 1);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, this->text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = captionRect().adjusted(-2, -1, 2, 1).intersected(r.adjusted(3, 3, -3, -3));
+        option.backgroundColor = face;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+// --- Image ---------------------------------------------------------------------------------
+
+Image::Image(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
+
+void Image::setPicture(afairesi::Picture picture)
+{
+    if (picture == m_picture)
+        return;
+    m_picture = std::move(picture);
+    update();
+}
+
+void Image::paintEvent(QPaintEvent *)
+{
+    if (!m_picture)
+        return;
+    QPainter painter(this);
+    const qreal dpr = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(size()) * dpr).toSize();
+    painter.drawPixmap(rect(), m_picture->scaledTo(devicePixels));
+}
+
+// --- LineLayer -----------------------------------------------------------------------------
+
+LineLayer::LineLayer(QWidget *parent, std::vector<LineRow> lines)
+    : QWidget(parent), m_lines(std::move(lines))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void LineLayer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    for (const LineRow &line : m_lines) {
+        QPen pen(colorFromBgr(line.colour), line.width, Qt::SolidLine, Qt::SquareCap);
+        painter.setPen(pen);
+        // A line of odd width is centred on its pixel row or column.
+        const qreal offset = (line.width % 2) ? 0.5 : 0.0;
+        painter.drawLine(QPointF(pixelsFromTwips(line.x1) + offset, pixelsFromTwips(line.y1) + offset),
+                         QPointF(pixelsFromTwips(line.x2) + offset, pixelsFromTwips(line.y2) + offset));
+    }
+}
+
+// --- Timer ---------------------------------------------------------------------------------
+
+Timer::Timer(QObject *parent, int intervalMs) : QTimer(parent) { setInterval(intervalMs); }
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled && !isActive())
+        start();
+    else if (!enabled)
+        stop();
+}
+
+} // namespace afairesi

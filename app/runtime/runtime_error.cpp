@@ -1,0 +1,31 @@
+#include "runtime_error.h"
+
+namespace afairesi {
+
+namespace {
+const char *describe(RuntimeError::Code code)
+{
+    switch (code) {
+    case RuntimeError::Code::TypeMismatch:
+        return "type mismatch";
+    case RuntimeError::Code::Overflow:
+        return "overflow";
+    case RuntimeError::Code::FloatingPoint:
+        return "floating-point error";
+    }
+    return "run-time error";
+}
+} // namespace
+
+RuntimeError::RuntimeError(Code code, QString source, bool emptyText)
+    : std::runtime_error(describe(code)), m_code(code), m_source(std::move(source)),
+      m_emptyText(emptyText)
+{
+}
+
+RuntimeError RuntimeError::from(const QString &source) const
+{
+    return RuntimeError(m_code, source, m_emptyText);
+}
+
+} // namespace afairesi

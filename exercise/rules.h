@@ -1,0 +1,23 @@
+#pragma once
+
+// The rules of the exercise, without widgets: texts in, a verdict or a run-time error out.
+
+#include "integer.h"
+
+#include <QStringView>
+
+namespace afairesi {
+
+enum class Verdict { Correct, Wrong };
+
+// The subtrahend drawn from r (0 <= r < 1): r × 10 in single precision, rounded to the
+// nearest whole number with ties to even. 0 and 10 come half as often as 1 to 9.
+Integer subtrahendFrom(float r);
+
+// Judges an answer by the current texts of the three boxes. The subtrahend is converted
+// first, then the minuend, then the difference is formed, and only then the answer is
+// converted; the first of these that fails raises its run-time error, naming the box
+// ("b", "a", "c"; none for the difference).
+Verdict judge(QStringView minuend, QStringView subtrahend, QStringView answer);
+
+} // namespace afairesi
