@@ -106,7 +106,11 @@ QString Form1::pupilMessage(const RuntimeError &error) const
 {
     const QString newAttempt = QString::fromUtf16(kNewAttempt);
     const QString check = QString::fromUtf16(kCheck);
-    auto say = [&](const char16_t *text) { return QString::fromUtf16(text).arg(newAttempt, check); };
+    auto say = [&](const char16_t *text) {
+        return QString::fromUtf16(text)
+            .replace(QStringLiteral("%1"), newAttempt)
+            .replace(QStringLiteral("%2"), check);
+    };
 
     if (error.source() == u"b" && error.emptyText())
         return say(kPressNewAttemptFirst);

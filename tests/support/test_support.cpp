@@ -1,0 +1,70 @@
+#include "test_support.h"
+
+#include "fonts.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStyle>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QtTest>
+
+namespace afairesi::test {
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform cannot raise windows and says so at every Show; nothing else is hidden.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message == u"This plugin does not support raise()")
+        return;
+    previousHandler(type, context, message);
+}
+} // namespace
+
+void setUpApplication()
+{
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(quietHandler);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontStandIns();
+}
+
+int deliverTicks(QObject &window, const char *timerName, int n)
+{
+    auto *timer = window.findChild<QTimer *>(QString::fromLatin1(timerName));
+    Q_ASSERT_X(timer, "deliverTicks", timerName);
+    int delivered = 0;
+    for (int i = 0; i < n && timer->isActive(); ++i) {
+        QTimerEvent event(timer->timerId());
+        QCoreApplication::sendEvent(timer, &event);
+        ++delivered;
+    }
+    return delivered;
+}
+
+void typeText(QWidget &widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(&widget, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+EndRecorder::EndRecorder()
+{
+    Run::setEndHook([this] { ++count; });
+}
+
+EndRecorder::~EndRecorder()
+{
+    Run::setEndHook({});
+    Run::resetForTests();
+}
+
+} // namespace afairesi::test
