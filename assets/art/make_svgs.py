@@ -89,10 +89,10 @@ def snow_dots(frame):
     top, bottom = -6.0, 236.0
     span = bottom - top
     out = []
-    for _ in range(64):
+    for _ in range(40):
         x0 = rng.uniform(4, SNOW_W - 4)
         y0 = rng.uniform(top, bottom)
-        r = rng.uniform(1.8, 4.4)
+        r = rng.uniform(2.2, 4.8)
         phase = rng.uniform(0, 2 * math.pi)
         fall = 13 + 5 * r  # the bigger flakes fall a little faster
         y = top + (y0 - top + frame * fall) % span
@@ -412,14 +412,15 @@ def car_scene():
             'stroke="#3c3f46" stroke-width="2.2" stroke-linecap="round"/>'
             f'<path d="M{x + 3},101.5 h26" stroke="#55585f" stroke-width="1.2"/>\n'
         )
-    # mirrors
+    # door mirrors on short stalks from the windscreen pillars
     for side in (1, -1):
-        x = CX - side * 95
+        def x(v):
+            return num(CX - side * (CX - v))
         s += (
-            f'<path d="M{num(x)},38 L{num(x - side * 13)},33 '
-            f'Q{num(x - side * 19)},34 {num(x - side * 18)},40 '
-            f'L{num(x - side * 12)},44 Z" fill="#d81c12" stroke="#5a0804" '
-            'stroke-width="1.4"/>\n'
+            f'<path d="M{x(67)},40 L{x(55)},37" stroke="#2a0604" stroke-width="3"/>'
+            f'<path d="M{x(58)},33 L{x(45)},30.5 Q{x(39)},31 {x(39.5)},37 '
+            f'L{x(45)},41 L{x(58)},40 Z" fill="#d81c12" stroke="#5a0804" '
+            'stroke-width="1.4" stroke-linejoin="round"/>\n'
         )
     # cabin (roof and pillars) with the windscreen set in it
     s += (
@@ -433,6 +434,11 @@ def car_scene():
         'opacity="0.35"/>'
         f'<path d="M{pts(176, 15, 183, 15, 147, 42, 140, 42)} Z" fill="#9cc3e4" '
         'opacity="0.25"/>\n'
+    )
+    # wipers resting at the foot of the windscreen
+    s += (
+        '<path d="M92,40 L138,36.5 M157,40 L203,36.5" stroke="#0b0d12" '
+        'stroke-width="1.8" stroke-linecap="round"/>\n'
     )
     # lower body: wings, front and bumper
     body = (
@@ -462,6 +468,8 @@ def car_scene():
             f'<path d="M{pts(a, 58, b + side * 2.5, 58, b + side * 2.5, 62, a, 62)} Z" '
             f'fill="{stripe}"/>\n'
         )
+    # the black lip under the bumper
+    s += f'<rect x="58" y="87.5" width="{CAR_W - 116}" height="4.5" rx="2" fill="#17171b"/>\n'
     # grille
     s += (
         f'<rect x="{CX - 36}" y="62" width="72" height="18" rx="6" fill="#141519" '
@@ -507,7 +515,7 @@ def car_svg(flaring):
 
 
 # ---------------------------------------------------------------------------
-# Covers of the primer, parts one to three
+# Covers of the primer, volumes one to three
 # ---------------------------------------------------------------------------
 
 COV_W, COV_H = 370, 512
@@ -549,8 +557,8 @@ def abacus_logo(x, y):
     return s + "\n"
 
 
-def cover_frame(part):
-    st = COVER_STYLES[part]
+def cover_frame(volume):
+    st = COVER_STYLES[volume]
     s = f'<rect width="{COV_W}" height="{COV_H}" fill="url(#cover)"/>\n'
     # the hinge of the board cover, along the spine
     s += (
@@ -569,13 +577,13 @@ def cover_frame(part):
     s += text(COV_W / 2 + 5 + 2.5, 82 + 3, "ΜΑΘΗΜΑΤΙΚΑ", 47, st["dark"]) + "\n"
     s += text(COV_W / 2 + 5, 82, "ΜΑΘΗΜΑΤΙΚΑ", 47, "#ffffff") + "\n"
     s += text(24, 116, "Α\u0384 ΔΗΜΟΤΙΚΟΥ", 25, "#ffd23f", "start") + "\n"
-    # the part, on a yellow tag
+    # the volume, on a yellow tag
     s += (
         f'<rect x="232" y="93" width="122" height="32" rx="16" fill="#ffd23f" '
         f'stroke="{st["dark"]}" stroke-width="2"/>'
-        + text(293, 117, f"Τεύχος {part}", 22, st["dark"]) + "\n"
+        + text(293, 117, f"Τεύχος {volume}", 22, st["dark"]) + "\n"
     )
-    # what the part teaches, on the band at the foot
+    # what the volume teaches, on the band at the foot
     s += (
         f'<rect x="11" y="474" width="{COV_W - 11}" height="38" fill="{st["dark"]}"/>'
         f'<rect x="11" y="471" width="{COV_W - 11}" height="3" fill="#ffd23f"/>\n'
@@ -585,8 +593,8 @@ def cover_frame(part):
     return s
 
 
-def cover_defs(part):
-    st = COVER_STYLES[part]
+def cover_defs(volume):
+    st = COVER_STYLES[volume]
     return f"""\
 <linearGradient id="cover" x1="0" y1="0" x2="1" y2="1">
  <stop offset="0" stop-color="{st["light"]}"/>
@@ -598,11 +606,11 @@ def cover_defs(part):
  <stop offset="0.5" stop-color="#ffd34d" stop-opacity="0.35"/>
  <stop offset="1" stop-color="#ffd34d" stop-opacity="0"/>
 </radialGradient>
-<clipPath id="woolclip"><circle cx="262" cy="398" r="40"/></clipPath>
+<clipPath id="woolclip"><circle cx="280" cy="398" r="40"/></clipPath>
 """
 
 
-# --- the cat and her ball of wool (part one) -------------------------------
+# --- the cat and her ball of wool (volume one) -------------------------------
 
 CAT = "#f39a2b"
 CAT_DARK = "#c45f12"
@@ -613,15 +621,31 @@ INK = "#3d2210"
 def cat():
     o = f'stroke="{INK}" stroke-width="3.2" stroke-linejoin="round"'
     s = ""
-    # tail, curling up beside her on the right
-    tail = "M176,430 C236,440 246,384 214,356 C205,348 196,352 200,362"
+    # tail, sweeping out to the right and curling up at the tip
+    p0, c1, c2, p1 = (186, 432), (236, 436), (238, 396), (226, 366)
+    q1, q2, p2 = (218, 346), (230, 330), (244, 338)
+    tail = f"M{pts(*p0)} C{pts(*c1, *c2, *p1)} C{pts(*q1, *q2, *p2)}"
     s += (
         f'<path d="{tail}" fill="none" stroke="{INK}" stroke-width="21" '
         'stroke-linecap="round"/>'
         f'<path d="{tail}" fill="none" stroke="{CAT}" stroke-width="15" '
         'stroke-linecap="round"/>'
-        f'<path d="M222,412 l11,4 M232,386 l11,-3 M222,363 l7,-8" '
-        f'stroke="{CAT_DARK}" stroke-width="4.5" stroke-linecap="round"/>\n'
+    )
+    # tabby rings across the tail
+    rings = ""
+    for seg, t in ((0, 0.5), (0, 0.78), (1, 0.2), (1, 0.62)):
+        a, b, c, d = (p0, c1, c2, p1) if seg == 0 else (p1, q1, q2, p2)
+        u = 1 - t
+        x = u**3 * a[0] + 3 * u * u * t * b[0] + 3 * u * t * t * c[0] + t**3 * d[0]
+        y = u**3 * a[1] + 3 * u * u * t * b[1] + 3 * u * t * t * c[1] + t**3 * d[1]
+        dx = 3 * u * u * (b[0] - a[0]) + 6 * u * t * (c[0] - b[0]) + 3 * t * t * (d[0] - c[0])
+        dy = 3 * u * u * (b[1] - a[1]) + 6 * u * t * (c[1] - b[1]) + 3 * t * t * (d[1] - c[1])
+        n = math.hypot(dx, dy)
+        nx, ny = -dy / n * 6, dx / n * 6
+        rings += f"M{num(x - nx)},{num(y - ny)} L{num(x + nx)},{num(y + ny)} "
+    s += (
+        f'<path d="{rings}" stroke="{CAT_DARK}" stroke-width="4.5" '
+        'stroke-linecap="round"/>\n'
     )
     # hind legs peeping out at both sides
     s += (
@@ -702,9 +726,9 @@ def cat():
 def wool():
     """A ball of red wool: the yarn goes round it in bands of great circles,
     one band lying over the other, and a loose end runs to the cat's paw."""
-    cx, cy, r = 262, 398, 40
+    cx, cy, r = 280, 398, 40
     s = (
-        f'<path d="M226,418 C212,446 196,424 180,436 C172,442 168,440 164,442" '
+        f'<path d="M244,420 C226,448 206,426 186,436 C176,442 170,440 164,442" '
         'fill="none" stroke="#b3162f" stroke-width="3.2" stroke-linecap="round"/>\n'
         f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#e8344f"/>\n'
     )
@@ -726,7 +750,7 @@ def wool():
         + "</g>\n"
     )
     s += (
-        f'<path d="M236,378 Q248,364 268,362" fill="none" stroke="#ff9aab" '
+        f'<path d="M254,378 Q266,364 286,362" fill="none" stroke="#ff9aab" '
         'stroke-width="3.4" stroke-linecap="round"/>\n'
         f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{INK}" '
         'stroke-width="3.2"/>\n'
@@ -995,15 +1019,30 @@ CANDLE_COLOURS = [
 
 
 def candles(n):
-    """n lit candles standing on a little tray."""
-    s = '<rect x="6" y="66" width="88" height="7" rx="3.5" fill="#c9ced6" stroke="#3a2a20" stroke-width="1.6"/>'
+    """n lit candles: one stands in a brass holder, more stand on a tray."""
+    if n == 1:
+        return (
+            '<ellipse cx="50" cy="67" rx="28" ry="6" fill="#e3b341" '
+            'stroke="#6b4a12" stroke-width="2"/>'
+            '<path d="M76,64 q12,-2 10,7 q-2,5 -9,2" fill="none" stroke="#6b4a12" '
+            'stroke-width="5"/>'
+            '<path d="M76,64 q12,-2 10,7 q-2,5 -9,2" fill="none" stroke="#e3b341" '
+            'stroke-width="2.4"/>'
+            '<rect x="40" y="58" width="20" height="8" rx="2" fill="#e3b341" '
+            'stroke="#6b4a12" stroke-width="2"/>'
+            + candle(50, 59, 34, 16, "#e8344f", "#ffffff")
+        )
+    s = (
+        '<rect x="6" y="64" width="88" height="7" rx="3.5" fill="#c9ced6" '
+        'stroke="#3a2a20" stroke-width="1.6"/>'
+    )
     step = 84 / n
     width = min(14, step - 4)
     for i in range(n):
         cx = 8 + step * (i + 0.5)
-        h = 34 + (i % 2) * 6 if n > 1 else 42
+        h = 33 + (i % 2) * 6
         col, stripe = CANDLE_COLOURS[(i + n) % len(CANDLE_COLOURS)]
-        s += candle(cx, 66, h, width if n > 1 else 16, col, stripe)
+        s += candle(cx, 64, h, width, col, stripe)
     return s
 
 
@@ -1014,13 +1053,18 @@ def panel(x, y, w, h, st, inner):
     )
 
 
-def drawing_panel(x, y, w, h, st, drawing, word):
-    # the drawing in its 100 x 76 box on the left, the word beside it
-    return panel(
-        x, y, w, h, st,
-        f'<g transform="translate({x + 3},{y + 2})">{drawing}</g>'
-        + text(x + w - 31, y + h / 2 + 5, word, 15, "#1b2a5a"),
-    )
+def drawing_panel(x, y, w, h, st, drawing, label):
+    """The drawing in its 100 x 76 box on the left, its name beside it: a
+    word, or a big number over a small word."""
+    inner = f'<g transform="translate({x + 3},{y + 1})">{drawing}</g>'
+    lx = x + w - 30
+    if isinstance(label, tuple):
+        number, word = label
+        inner += text(lx, y + 42, number, 36, "#d93a3a")
+        inner += text(lx, y + 63, word, 14, "#1b2a5a")
+    else:
+        inner += text(lx, y + h / 2 + 5, label, 15, "#1b2a5a")
+    return panel(x, y, w, h, st, inner)
 
 
 def sum_panel(x, y, w, h, st, a, op, b, answer):
@@ -1042,8 +1086,8 @@ GRID_Y = (138, 221, 304, 387)
 PANEL_W, PANEL_H = 161, 77
 
 
-def cover_grid(part, cells):
-    st = COVER_STYLES[part]
+def cover_grid(volume, cells):
+    st = COVER_STYLES[volume]
     s = ""
     for i, cell in enumerate(cells):
         x, y = GRID_X[i % 2], GRID_Y[i // 2]
@@ -1055,11 +1099,11 @@ def cover_grid(part, cells):
     return s
 
 
-def cover_svg(part):
-    body = cover_frame(part)
-    if part == 1:
+def cover_svg(volume):
+    body = cover_frame(volume)
+    if volume == 1:
         body += cover1_picture()
-    elif part == 2:
+    elif volume == 2:
         body += cover_grid(2, [
             ("draw", cannon(), "κανόνι"),
             ("sum", 7, MINUS, 2, "5"),
@@ -1072,16 +1116,16 @@ def cover_svg(part):
         ])
     else:
         body += cover_grid(3, [
-            ("draw", candles(1), "1 κερί"),
+            ("draw", candles(1), ("1", "κερί")),
             ("sum", 10, MINUS, 1, "9"),
-            ("draw", candles(2), "2 κεριά"),
-            ("draw", candles(3), "3 κεριά"),
+            ("draw", candles(2), ("2", "κεριά")),
+            ("draw", candles(3), ("3", "κεριά")),
             ("sum", 10, MINUS, 3, None),
-            ("draw", candles(4), "4 κεριά"),
-            ("draw", candles(5), "5 κεριά"),
+            ("draw", candles(4), ("4", "κεριά")),
+            ("draw", candles(5), ("5", "κεριά")),
             ("sum", 5, MINUS, 2, "3"),
         ])
-    return svg(COV_W, COV_H, body, cover_defs(part))
+    return svg(COV_W, COV_H, body, cover_defs(volume))
 
 
 def main():
