@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include "controls.h"
+#include "fonts.h"
 #include "runtime_error.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ namespace afairesi {
 
 namespace {
 
+constexpr FontSpec kMessageFont{"MS Sans Serif", 12, true};
+
 // A short, kind message over the window; it does not block the window's timers.
 class MessageReporter final : public ErrorReporter
 {
@@ -20,6 +23,7 @@ public:
         auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Βοήθεια"), message,
                                     QMessageBox::NoButton, &window);
         box->addButton(QStringLiteral("Εντάξει"), QMessageBox::AcceptRole);
+        box->setFont(makeFont(kMessageFont)); // large enough for a young reader
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::WindowModal);
         box->open();
