@@ -1,0 +1,181 @@
+// The built-in pictures: each is a baseline JPEG that decodes, has the shape its display
+// expects, and reaches the right frame holders, shared and never copied.
+
+#include "form1.h"
+#include "form2.h"
+#include "picture_table.h"
+#include "test_support.h"
+
+#include <QFile>
+#include <QtTest>
+#include <set>
+
+using namespace afairesi;
+using afairesi::test::FixedRandomSource;
+
+Q_DECLARE_METATYPE(afairesi::PictureId)
+
+namespace {
+
+struct FrameHeader
+{
+    int marker = 0; // 0xC0 for baseline
+    int components = 0;
+    QList<int> sampling; // h << 4 | v for each component
+};
+
+// Walks the JPEG's markers up to its first frame header.
+FrameHeader frameHeader(const QByteArray &jpeg)
+{
+    FrameHeader header;
+    qsizetype at = 2; // after SOI
+    while (at + 4 <= jpeg.size()) {
+        if (uchar(jpeg[at]) != 0xFF)
+            return header;
+        const int marker = uchar(jpeg[at + 1]);
+        const int length = uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            header.marker = marker;
+            header.components = uchar(jpeg[at + 9]);
+            for (int i = 0; i < header.components; ++i)
+                header.sampling << uchar(jpeg[at + 11 + 3 * i]);
+            return header;
+        }
+        at += 2 + length;
+    }
+    return header;
+}
+
+QByteArray bytesOf(PictureId picture)
+{
+    QFile file(resourcePath(picture));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_Assets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { test::setUpApplication(); }
+
+    void pictures_data()
+    {
+        QTest::addColumn<PictureId>("picture");
+        QTest::addColumn<double>("aspect"); // width / height of the drawing
+        using enum PictureId;
+        QTest::newRow("snowman1") << Snowman1 << 396.0 / 297;
+        QTest::newRow("snowman2") << Snowman2 << 394.0 / 295;
+        QTest::newRow("snowman3") << Snowman3 << 395.0 / 295;
+        QTest::newRow("snowman4") << Snowman4 << 393.0 / 293;
+        QTest::newRow("snowman5") << Snowman5 << 391.0 / 294;
+        QTest::newRow("snowman6") << Snowman6 << 393.0 / 295;
+        QTest::newRow("car plain") << CarPlain << 295.0 / 105;
+        QTest::newRow("car flaring") << CarFlaring << 295.0 / 104;
+        QTest::newRow("cover1") << Cover1 << 371.0 / 512;
+        QTest::newRow("cover2") << Cover2 << 367.0 / 512;
+        QTest::newRow("cover3") << Cover3 << 369.0 / 511;
+    }
+    void pictures()
+    {
+        QFETCH(PictureId, picture);
+        QFETCH(double, aspect);
+        const QByteArray jpeg = bytesOf(picture);
+        QVERIFY(jpeg.startsWith("\xFF\xD8\xFF\xE0") && jpeg.mid(6, 5) == QByteArray("JFIF", 5));
+        const FrameHeader header = frameHeader(jpeg);
+        QCOMPARE(header.marker, 0xC0); // baseline
+        QCOMPARE(header.components, 3);
+        QCOMPARE(header.sampling, QList<int>({0x22, 0x11, 0x11}));
+
+        const Picture decoded = decodePicture(resourcePath(picture));
+        QVERIFY(decoded);
+        const QSize size = decoded->image().size();
+        QVERIFY(qAbs(double(size.width()) / size.height() / aspect - 1.0) < 0.03);
+    }
+
+    void picturesFitTheirBudget()
+    {
+        qint64 total = 0;
+        for (int id = 0; id <= int(PictureId::Cover3); ++id)
+            total += bytesOf(PictureId(id)).size();
+        QVERIFY2(total <= 205000, qPrintable(QString::number(total)));
+    }
+
+    void snowmanFramesDiffer()
+    {
+        std::set<QByteArray> seen;
+        for (int id = int(PictureId::Snowman1); id <= int(PictureId::Snowman6); ++id)
+            QVERIFY(seen.insert(bytesOf(PictureId(id))).second);
+    }
+
+    void headlightsDifferOnlyAroundTheLamps()
+    {
+        const QSize display(201, 49);
+        const QImage plain =
+            decodePicture(resourcePath(PictureId::CarPlain))->image().scaled(display).convertToFormat(QImage::Format_RGB32);
+        const QImage flaring =
+            decodePicture(resourcePath(PictureId::CarFlaring))->image().scaled(display).convertToFormat(QImage::Format_RGB32);
+        // Columns where the two differ clearly: the lamps sit left and right of the middle,
+        // and the middle (the grille and the number plate) stays as it is.
+        int changed = 0;
+        int changedInMiddle = 0;
+        for (int y = 0; y < display.height(); ++y)
+            for (int x = 0; x < display.width(); ++x) {
+                const QColor a = plain.pixelColor(x, y);
+                const QColor b = flaring.pixelColor(x, y);
+                if (qAbs(a.lightness() - b.lightness()) > 40) {
+                    ++changed;
+                    if (qAbs(x - display.width() / 2) < display.width() / 10)
+                        ++changedInMiddle;
+                }
+            }
+        QVERIFY(changed > 50);                      // the glow shows
+        QVERIFY(changed < display.width() * display.height() / 4); // and nothing else moves
+        QCOMPARE(changedInMiddle, 0);
+    }
+
+    void holdersShareTheirPictures()
+    {
+        FixedRandomSource random;
+        Form1 form1(random);
+        Form2 form2;
+        auto picture = [](QObject &window, const char *name) {
+            return test::findControl<Image>(window, name)->Picture();
+        };
+        std::set<const PictureData *> distinct;
+        for (const HolderPicture &entry : holderPictures()) {
+            QObject &window = qstrcmp(entry.window, "Form1") == 0 ? static_cast<QObject &>(form1) : form2;
+            const Picture held = picture(window, entry.holder);
+            QVERIFY2(held, entry.holder);
+            distinct.insert(held.get());
+        }
+        QCOMPARE(distinct.size(), std::size_t(11)); // each distinct picture decoded once
+        // The headlights: plain, flaring, plain, flaring, plain, flaring, flaring, flaring, plain.
+        const char *plain[] = {"Image9", "Image11", "Image13", "Image17"};
+        const char *flaring[] = {"Image10", "Image12", "Image14", "Image15", "Image16"};
+        for (const char *name : plain)
+            QCOMPARE(picture(form1, name), picture(form1, "Image9"));
+        for (const char *name : flaring)
+            QCOMPARE(picture(form1, name), picture(form1, "Image10"));
+        QVERIFY(picture(form1, "Image9") != picture(form1, "Image10"));
+        QVERIFY(picture(form2, "a") != picture(form2, "b"));
+        // The frames in the order they are shown, and the covers in theirs.
+        const std::pair<const char *, PictureId> shown[] = {
+            {"Image2", PictureId::Snowman1}, {"Image3", PictureId::Snowman2},
+            {"Image4", PictureId::Snowman3}, {"Image5", PictureId::Snowman4},
+            {"Image6", PictureId::Snowman5}, {"Image7", PictureId::Snowman6},
+            {"Image9", PictureId::CarPlain}, {"Image10", PictureId::CarFlaring},
+        };
+        for (const auto &[holder, id] : shown)
+            QVERIFY2(picture(form1, holder)->image() == decodePicture(resourcePath(id))->image(), holder);
+        const std::pair<const char *, PictureId> covers[] = {
+            {"a", PictureId::Cover1}, {"b", PictureId::Cover2}, {"d", PictureId::Cover3}};
+        for (const auto &[holder, id] : covers)
+            QVERIFY2(picture(form2, holder)->image() == decodePicture(resourcePath(id))->image(), holder);
+    }
+};
+
+QTEST_MAIN(tst_Assets)
+#include "tst_assets.moc"
