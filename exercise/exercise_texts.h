@@ -75,6 +75,36 @@ inline constexpr auto kInstructions = [] {
     return text;
 }();
 
+// What a screen reader says of the window and its controls.
+inline constexpr char16_t kWindowName[] = u"Άσκηση αφαίρεσης";
+inline constexpr char16_t kVerdictName[] = u"Αποτέλεσμα ελέγχου";
+inline constexpr char16_t kMinuendName[] = u"Μειωτέος";
+inline constexpr char16_t kMinuendDescription[] = u"Ο αριθμός από τον οποίο αφαιρούμε";
+inline constexpr char16_t kSubtrahendName[] = u"Αφαιρετέος";
+inline constexpr char16_t kSubtrahendDescription[] = u"Ο αριθμός που αφαιρούμε";
+inline constexpr char16_t kAnswerName[] = u"Υπόλοιπο";
+inline constexpr char16_t kAnswerDescription[] = u"Γράψε εδώ την απάντησή σου";
+inline constexpr char16_t kInstructionsName[] = u"Οδηγίες";
+inline constexpr char16_t kCorrectTallyName[] = u"Σωστές απαντήσεις";
+inline constexpr char16_t kWrongTallyName[] = u"Λάθος απαντήσεις";
+inline constexpr char16_t kMinusName[] = u"μείον";
+inline constexpr char16_t kEqualsName[] = u"ίσον";
+inline constexpr char16_t kCreditName[] = u"Δημιουργοί";
+inline constexpr char16_t kCorrectHeadingName[] = u"Σωστά";
+inline constexpr char16_t kWrongHeadingName[] = u"Λάθη";
+inline constexpr char16_t kNewAttemptName[] = u"Νέα προσπάθεια";
+inline constexpr char16_t kNewAttemptDescription[] = u"Δίνει μια καινούργια αφαίρεση";
+inline constexpr char16_t kCheckName[] = u"Έλεγχος";
+inline constexpr char16_t kCheckDescription[] = u"Ελέγχει την απάντησή σου";
+inline constexpr char16_t kReturnName[] = u"Επιστροφή";
+inline constexpr char16_t kReturnDescription[] = u"Πίσω στην αρχική οθόνη";
+inline constexpr char16_t kSnowmanName[] = u"Χιονάνθρωπος";
+inline constexpr char16_t kSnowmanDescription[] =
+    u"Μετά από σωστή απάντηση ένας χιονάνθρωπος χτίζεται μέσα στο χιόνι";
+inline constexpr char16_t kCarName[] = u"Αυτοκίνητο";
+inline constexpr char16_t kCarDescription[] =
+    u"Μετά από σωστή απάντηση ένα κόκκινο αυτοκίνητο αναβοσβήνει τα φώτα του";
+
 // What the pupil reads when a check cannot judge the boxes; %1 is the new-attempt button's
 // caption, %2 the check button's.
 inline constexpr char16_t kPressNewAttemptFirst[] =

@@ -101,8 +101,30 @@ constexpr TimerRow kTimers[] = {
     {"Timer3", 3000}, // credit label
 };
 
+// The verdict box is live: a screen reader announces each verdict.
+constexpr AccessibleRow kAccessible[] = {
+    {"d",        kVerdictName,        u"",                    true},
+    {"a",        kMinuendName,        kMinuendDescription},
+    {"b",        kSubtrahendName,     kSubtrahendDescription},
+    {"c",        kAnswerName,         kAnswerDescription},
+    {"Text1",    kInstructionsName},
+    {"Text2",    kCorrectTallyName},
+    {"Text3",    kWrongTallyName},
+    {"Label1",   kMinusName},
+    {"Label2",   kEqualsName},
+    {"Label3",   kCreditName},
+    {"Label6",   kCorrectHeadingName, kCorrectTallyName},
+    {"Label7",   kWrongHeadingName,   kWrongTallyName},
+    {"Command1", kNewAttemptName,     kNewAttemptDescription},
+    {"Command2", kCheckName,          kCheckDescription},
+    {"Command3", kReturnName,         kReturnDescription},
+    {"Image1",   kSnowmanName,        kSnowmanDescription},
+    {"Image8",   kCarName,            kCarDescription},
+};
+
 constexpr FormLayout kForm1{
     kCaption, {2790, 1845, 10395, 8280}, kLightRed, kLabels, kImages, kLines, kTextBoxes, kButtons, kTimers,
+    kWindowName, kAccessible,
 };
 
 // clang-format on

@@ -63,8 +63,17 @@ constexpr TimerRow kTimers[] = {
     {"Timer2", 2000}, // band
 };
 
+constexpr AccessibleRow kAccessible[] = {
+    {"Label1",   kTitleName, kTitle},
+    {"Command1", kStartName, kStartDescription},
+    {"Command2", kEndName,   kEndDescription},
+    {"c",        kCoversName, kCoversDescription},
+    {"Text4",    kBandName},
+};
+
 constexpr FormLayout kForm2{
     kCaption, {2790, 1845, 10500, 8415}, kLightRed, kLabels, kImages, kLines, kTextBoxes, kButtons, kTimers,
+    kWindowName, kAccessible,
 };
 // clang-format on
 

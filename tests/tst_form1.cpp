@@ -102,7 +102,8 @@ private Q_SLOTS:
         // 7 text boxes, 7 labels, 3 buttons, 17 images, 12 lines, 3 timers.
         QStringList names;
         for (QObject *child : form->children())
-            if (!child->objectName().isEmpty() && child->objectName() != u"lines")
+            if (!child->objectName().isEmpty() && child->objectName() != u"lines" &&
+                child->objectName() != u"focusFrame")
                 names << child->objectName();
         const auto *lines = test::findControl<LineLayer>(*form, "lines");
         QVERIFY(lines);

@@ -1,5 +1,8 @@
 #include "controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -27,6 +30,19 @@ Qt::Alignment qtAlignment(Align align)
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max()); // a text box sets no limit of its own
+}
+
+void TextBox::setText(const QString &text)
+{
+    QLineEdit::setText(text);
+    if (m_live && !text.trimmed().isEmpty()) {
+        // Spaced capitals read better as one word.
+        QString spoken = text;
+        spoken.remove(u' ');
+        setAccessibleDescription(spoken);
+        QAccessibleEvent event(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TextBox::setBackColor(Bgr colour)
@@ -196,6 +212,68 @@ void LineLayer::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(pixelsFromTwips(line.x1) + offset, pixelsFromTwips(line.y1) + offset),
                          QPointF(pixelsFromTwips(line.x2) + offset, pixelsFromTwips(line.y2) + offset));
     }
+}
+
+// --- FocusFrame ----------------------------------------------------------------------------
+
+namespace {
+constexpr int kFocusMargin = 3;
+}
+
+FocusFrame::FocusFrame(QWidget *window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("focusFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { follow(now); });
+}
+
+void FocusFrame::follow(QWidget *focused)
+{
+    if (!focused || focused->parentWidget() != parentWidget()) {
+        hide();
+        return;
+    }
+    setGeometry(focused->geometry().adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin,
+                                             kFocusMargin));
+    // Only the frame itself is painted; whatever lies inside it stays visible.
+    const QRect outer = rect();
+    setMask(QRegion(outer) - QRegion(outer.adjusted(kFocusMargin, kFocusMargin, -kFocusMargin,
+                                                    -kFocusMargin)));
+    raise();
+    show();
+}
+
+void FocusFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect outer = rect();
+    painter.fillRect(outer, QColor(20, 20, 20));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(outer.adjusted(1, 1, -2, -2));
+}
+
+// --- Accessibility -------------------------------------------------------------------------
+
+namespace {
+QAccessibleInterface *accessibleImage(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Image::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
+
+void installAccessibleImages()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleImage);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 // --- Timer ---------------------------------------------------------------------------------

@@ -28,8 +28,10 @@ public:
     explicit TextBox(QWidget *parent);
 
     QString Text() const { return text(); }
-    void setText(const QString &text) { QLineEdit::setText(text); }
+    void setText(const QString &text);
     void setBackColor(Bgr colour);
+    // A live box tells a screen reader each new text it is given, without changing its look.
+    void setLive(bool live) { m_live = live; }
     Bgr BackColor() const;
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
@@ -42,6 +44,7 @@ protected:
 
 private:
     bool m_pressedInside = false;
+    bool m_live = false;
 };
 
 // A multi-line text box: wraps at its width, no scroll bars, and its blanks take room as
@@ -128,6 +131,24 @@ protected:
 private:
     std::vector<LineRow> m_lines;
 };
+
+// A clear frame around the control that has the keyboard focus, drawn above every control of
+// its window, in dark and light so that it shows on any colour. Clicks pass through it.
+class FocusFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FocusFrame(QWidget *window);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void follow(QWidget *focused);
+};
+
+// Gives images the role of a graphic for screen readers; called once by the form builder.
+void installAccessibleImages();
 
 // A timer of the window: Enabled True makes it tick once every Interval ms, False stops it.
 class Timer : public QTimer

@@ -41,6 +41,7 @@ QWidget *buildForm(QWidget &window, const FormLayout &layout)
 
     // Tab stops by tab index; hidden boxes and mouse-only boxes are left out of the Tab order.
     std::multimap<int, QWidget *> tabOrder;
+    installAccessibleImages();
 
     for (const LabelRow &row : layout.labels) {
         auto *label = new Label(&window);
@@ -96,6 +97,18 @@ QWidget *buildForm(QWidget &window, const FormLayout &layout)
         timer->setObjectName(QString::fromLatin1(row.name));
         timer->start(); // every timer is enabled when its window is created
     }
+
+    window.setAccessibleName(text(layout.accessibleName));
+    for (const AccessibleRow &row : layout.accessible) {
+        auto *control = window.findChild<QWidget *>(QString::fromLatin1(row.name),
+                                                    Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(control, "buildForm", row.name);
+        control->setAccessibleName(text(row.accessibleName));
+        control->setAccessibleDescription(text(row.description));
+        if (auto *box = qobject_cast<TextBox *>(control))
+            box->setLive(row.live);
+    }
+    new FocusFrame(&window);
 
     QWidget *previous = nullptr;
     QWidget *first = nullptr;

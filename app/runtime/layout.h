@@ -65,6 +65,15 @@ struct TimerRow
     int intervalMs;
 };
 
+// What a screen reader says of a control. A live control announces every new text.
+struct AccessibleRow
+{
+    const char *name;
+    const char16_t *accessibleName;
+    const char16_t *description = u"";
+    bool live = false;
+};
+
 struct FormLayout
 {
     const char16_t *caption;
@@ -76,11 +85,14 @@ struct FormLayout
     std::span<const TextBoxRow> textBoxes;
     std::span<const ButtonRow> buttons;
     std::span<const TimerRow> timers;
+    const char16_t *accessibleName;
+    std::span<const AccessibleRow> accessible;
 };
 
 // Builds every control of the layout as a child of window, stacked as the designer stacked
 // them: labels and images at the bottom, the lines above them, text boxes and buttons on top.
-// Sets the window's caption, colour, place and fixed size, and the Tab order. Returns the
+// Sets the window's caption, colour, place and fixed size, the Tab order, what a screen reader
+// says of each control, and a focus frame that shows where the keyboard is. Returns the
 // control that the Tab order visits first.
 QWidget *buildForm(QWidget &window, const FormLayout &layout);
 
