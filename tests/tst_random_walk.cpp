@@ -1,7 +1,731 @@
+// A long random walk over both windows, driven by real clicks, keys and timer ticks, and checked
+// after every step against a small model of what the pupil must see.
+//
+// The walk is reproducible: AFAIRESI_WALK_SEED picks another seed, AFAIRESI_WALK_STEPS another
+// length; a failure names the seed and the last steps taken.
+
+#include "exercise_texts.h"
+#include "form1_layout.h"
+#include "navigation.h"
+#include "start_texts.h"
+#include "test_support.h"
+
 #include <QtTest>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <random>
+
+using namespace afairesi;
+using afairesi::test::deliverTicks;
+using afairesi::test::EndRecorder;
+using afairesi::test::FixedRandomSource;
+using afairesi::test::RecordingReporter;
+
+namespace {
+
+// --- The model's own reading of a number ----------------------------------------------------
+
+// What a box's text converts to: a number, or the run-time error its conversion raises.
+struct Reading
+{
+    bool ok;
+    RuntimeError::Code error;
+    int value;
+};
+
+Reading readNumber(const QString &text)
+{
+    const auto blank = [](QChar ch) { return ch == u' ' || ch == u'\t'; };
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    const Reading mismatch{false, RuntimeError::Code::TypeMismatch, 0};
+    const bool negative = first < last && text[first] == u'-';
+    if (first < last && (text[first] == u'-' || text[first] == u'+'))
+        ++first;
+    if (first == last)
+        return mismatch;
+    for (qsizetype i = first; i < last; ++i)
+        if (text[i] < u'0' || text[i] > u'9')
+            return mismatch;
+    while (last - first > 1 && text[first] == u'0')
+        ++first;
+    const Reading overflow{false, RuntimeError::Code::Overflow, 0};
+    if (last - first > 5)
+        return overflow;
+    int magnitude = 0;
+    for (qsizetype i = first; i < last; ++i)
+        magnitude = magnitude * 10 + (text[i].unicode() - u'0');
+    const int value = negative ? -magnitude : magnitude;
+    if (value < -32768 || value > 32767)
+        return overflow;
+    return {true, RuntimeError::Code::TypeMismatch, value};
+}
+
+// --- The model ------------------------------------------------------------------------------
+
+enum BoxId { BoxA, BoxB, BoxC, BoxD, BoxText2, BoxText3, BoxText4, kBoxCount };
+constexpr const char *kBoxNames[] = {"a", "b", "c", "d", "Text2", "Text3", "Text4 (start)"};
+
+enum TimerId { ExTimer1, ExTimer2, ExTimer3, StartTimer1, StartTimer2, kTimerCount };
+constexpr const char *kTimerNames[] = {"Timer1", "Timer2", "Timer3", "Timer1", "Timer2"};
+constexpr const char *kTimerLabels[] = {"exercise Timer1", "exercise Timer2", "exercise Timer3",
+                                        "start Timer1", "start Timer2"};
+
+constexpr int kNoPicture = -1;
+constexpr int kSnowmanFrames = 6;   // Image2 … Image7
+constexpr int kHeadlightFrames = 9; // Image9 … Image17
+constexpr int kCovers = 3;          // a, b, d
+
+struct Model
+{
+    // The start window.
+    bool startVisible = true;
+    int cover = 0; // c shows the first cover from the start
+    int slideStep = 0;
+    bool bandSecond = false; // the next band tick shows Text3
+    // The exercise window, once it exists.
+    bool exerciseExists = false;
+    bool exerciseVisible = false;
+    std::int64_t correct = 0;
+    std::int64_t wrong = 0;
+    std::array<QString, kBoxCount> text;
+    Bgr dColour = kNeutral;
+    bool snowmanRuns = false;
+    bool headlightsRuns = false;
+    int image1 = kNoPicture; // index of the snowman frame shown
+    int image8 = kNoPicture; // index of the headlight frame shown
+    int snowmanStep = 0;
+    int headlightStep = 0;
+    bool creditSecond = false; // Label3 shows Label5's caption
+    bool creditNextSecond = false;
+    // The run.
+    std::size_t errors = 0;
+    QString lastErrorSource;
+    RuntimeError::Code lastErrorCode = RuntimeError::Code::TypeMismatch;
+
+    Model() { text[BoxText4] = QString::fromUtf16(start::kMotto); }
+
+    void loadExercise()
+    {
+        exerciseExists = true;
+        text[BoxA] = QString::fromUtf16(exercise::kMinuend);
+    }
+
+    bool timerRuns(TimerId timer) const
+    {
+        if (timer == ExTimer1)
+            return snowmanRuns;
+        if (timer == ExTimer2)
+            return headlightsRuns;
+        return true; // the credit label, the slideshow and the band never stop during the run
+    }
+
+    void tick(TimerId timer)
+    {
+        switch (timer) {
+        case ExTimer1:
+            image1 = snowmanStep;
+            snowmanStep = (snowmanStep + 1) % kSnowmanFrames;
+            break;
+        case ExTimer2:
+            image8 = headlightStep;
+            headlightStep = (headlightStep + 1) % kHeadlightFrames;
+            break;
+        case ExTimer3:
+            creditSecond = creditNextSecond;
+            creditNextSecond = !creditNextSecond;
+            break;
+        case StartTimer1:
+            cover = slideStep;
+            slideStep = (slideStep + 1) % kCovers;
+            break;
+        case StartTimer2:
+            text[BoxText4] = QString::fromUtf16(bandSecond ? start::kWebAddress : start::kMotto);
+            bandSecond = !bandSecond;
+            break;
+        case kTimerCount:
+            break;
+        }
+    }
+
+    void newAttempt(int subtrahend)
+    {
+        text[BoxB] = QString::number(subtrahend);
+        text[BoxC].clear();
+        text[BoxD].clear();
+        dColour = kNeutral;
+        snowmanRuns = headlightsRuns = false;
+        image1 = image8 = kNoPicture;
+    }
+
+    void fail(const char *source, RuntimeError::Code code)
+    {
+        ++errors;
+        lastErrorSource = QString::fromLatin1(source);
+        lastErrorCode = code;
+    }
+
+    // b, then a, then a − b, then c; the first that fails is reported and nothing changes.
+    void check()
+    {
+        const Reading b = readNumber(text[BoxB]);
+        if (!b.ok)
+            return fail("b", b.error);
+        const Reading a = readNumber(text[BoxA]);
+        if (!a.ok)
+            return fail("a", a.error);
+        const int difference = a.value - b.value;
+        if (difference < -32768 || difference > 32767)
+            return fail("", RuntimeError::Code::Overflow);
+        const Reading c = readNumber(text[BoxC]);
+        if (!c.ok)
+            return fail("c", c.error);
+        if (c.value == difference) {
+            text[BoxD] = QString::fromUtf16(exercise::kCorrectVerdict);
+            dColour = kCorrectColour;
+            snowmanRuns = headlightsRuns = true;
+            text[BoxText2] = QString::number(++correct);
+        } else {
+            text[BoxD] = QString::fromUtf16(exercise::kWrongVerdict);
+            dColour = kWrongColour;
+            snowmanRuns = headlightsRuns = false;
+            image1 = 0;
+            image8 = kNoPicture;
+            text[BoxText3] = QString::number(++wrong);
+        }
+    }
+
+    // The difference the pupil is asked for, if the boxes hold one.
+    bool expectedAnswer(int &answer) const
+    {
+        const Reading a = readNumber(text[BoxA]);
+        const Reading b = readNumber(text[BoxB]);
+        if (!a.ok || !b.ok)
+            return false;
+        answer = a.value - b.value;
+        return answer >= -32768 && answer <= 32767;
+    }
+};
+
+// The subtrahend for a draw r: r × 10 in single precision, to the nearest, ties to even.
+int subtrahendFor(float r)
+{
+    const float product = r * 10.0f;
+    return int(std::nearbyint(product));
+}
+
+// --- The steps ------------------------------------------------------------------------------
+
+enum class Act {
+    Start,       // start button of the start window
+    Return,      // return button of the exercise window
+    NewAttempt,  // new-attempt button
+    Check,       // check button
+    AnswerRight, // click into c and type the right difference, in one of its spellings
+    AnswerWrong, // click into c and type another whole number
+    Click,       // click into a box
+    Type,        // End, then type a piece at the end of a box
+    Clear,       // Ctrl+A, Backspace
+    Backspace,   // End, Backspace
+    SetMinuend,  // Ctrl+A, then type a new minuend over it
+    Tab,         // Tab on the focused control of the window shown
+    Tick,        // one tick of a timer
+    End,         // end button of the start window
+};
+
+constexpr const char *kActNames[] = {
+    "start", "return", "new attempt", "check",       "answer right", "answer wrong", "click",
+    "type",  "clear",  "backspace",   "set minuend", "tab",          "tick",         "end"};
+
+struct Choice
+{
+    Act act;
+    int target; // a BoxId or a TimerId where the act needs one
+    int weight;
+};
+
+// clang-format off
+constexpr Choice kOnExercise[] = {
+    {Act::Check, 0, 16},        {Act::AnswerRight, 0, 10},  {Act::AnswerWrong, 0, 4},
+    {Act::NewAttempt, 0, 9},    {Act::Return, 0, 2},
+    {Act::Click, BoxC, 3},      {Act::Click, BoxA, 1},      {Act::Click, BoxB, 1},
+    {Act::Click, BoxD, 1},
+    {Act::Type, BoxC, 9},       {Act::Type, BoxA, 2},       {Act::Type, BoxB, 2},
+    {Act::Type, BoxD, 1},       {Act::Type, BoxText2, 2},   {Act::Type, BoxText3, 1},
+    {Act::Clear, BoxC, 2},      {Act::Clear, BoxA, 1},      {Act::Clear, BoxB, 1},
+    {Act::Clear, BoxD, 1},      {Act::Clear, BoxText2, 1},  {Act::Clear, BoxText3, 1},
+    {Act::Backspace, BoxC, 2},  {Act::Backspace, BoxA, 1},  {Act::Backspace, BoxB, 1},
+    {Act::SetMinuend, 0, 4},    {Act::Tab, 0, 2},
+    {Act::Tick, ExTimer1, 5},   {Act::Tick, ExTimer2, 5},   {Act::Tick, ExTimer3, 2},
+    {Act::Tick, StartTimer1, 2}, {Act::Tick, StartTimer2, 2},
+};
+
+constexpr Choice kOnStart[] = {
+    {Act::Start, 0, 20},
+    {Act::Type, BoxText4, 6},   {Act::Clear, BoxText4, 2},  {Act::Backspace, BoxText4, 1},
+    {Act::Click, BoxText4, 1},  {Act::Tab, 0, 2},
+    {Act::Tick, StartTimer1, 5}, {Act::Tick, StartTimer2, 5},
+    {Act::Tick, ExTimer1, 3},   {Act::Tick, ExTimer2, 3},   {Act::Tick, ExTimer3, 3},
+};
+// clang-format on
+
+const QString kForty = QStringLiteral("1234567890123456789012345678901234567890");
+
+// What a pupil may type into a box: mostly digits, now and then signs, blanks and garbage.
+const QString kPieces[] = {
+    QStringLiteral("0"),      QStringLiteral("1"),
+    QStringLiteral("2"),      QStringLiteral("3"),
+    QStringLiteral("4"),      QStringLiteral("5"),
+    QStringLiteral("6"),      QStringLiteral("7"),
+    QStringLiteral("8"),      QStringLiteral("9"),
+    QStringLiteral("1"),      QStringLiteral("7"),
+    QStringLiteral("-"),      QStringLiteral("+"),
+    QStringLiteral(" "),      QStringLiteral("  "),
+    QStringLiteral("abc"),    QStringLiteral("7.5"),
+    QStringLiteral("επτά"),   QStringLiteral("Ω"),
+    QStringLiteral("99999"),  kForty,
+    QStringLiteral("-32768"), QStringLiteral("32767"),
+    QStringLiteral("٣"),      QStringLiteral("10"),
+};
+
+const QString kMinuends[] = {
+    QStringLiteral("10"),  QStringLiteral("10"), QStringLiteral("10"),     QStringLiteral("10"),
+    QStringLiteral("10"),  QStringLiteral("10"), QStringLiteral(" 10"),    QStringLiteral("+10"),
+    QStringLiteral("010"), QStringLiteral("0"),  QStringLiteral("-32768"), QStringLiteral("32767"),
+    QStringLiteral("-5"),
+};
+
+struct Step
+{
+    Act act;
+    int target = 0;
+    QString typed;
+    float draw = 0;
+};
+
+QString describe(const Step &step)
+{
+    QString text = QString::fromLatin1(kActNames[int(step.act)]);
+    switch (step.act) {
+    case Act::Click:
+    case Act::Type:
+    case Act::Clear:
+    case Act::Backspace:
+        text += u' ' + QString::fromLatin1(kBoxNames[step.target]);
+        break;
+    case Act::Tick:
+        text += u' ' + QString::fromLatin1(kTimerLabels[step.target]);
+        break;
+    case Act::NewAttempt:
+        text += QStringLiteral(" r=") + QString::number(double(step.draw), 'g', 9);
+        break;
+    default:
+        break;
+    }
+    if (!step.typed.isNull())
+        text += QStringLiteral(" \"") + step.typed + u'"';
+    return text;
+}
+
+quint64 environmentNumber(const char *name, quint64 fallback)
+{
+    bool ok = false;
+    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
 class tst_RandomWalk : public QObject
 {
     Q_OBJECT
+
+private:
+    std::unique_ptr<EndRecorder> ends;
+    std::unique_ptr<RecordingReporter> reporter;
+    FixedRandomSource random;
+    std::unique_ptr<Navigation> navigation;
+    Form1 *firstExercise = nullptr;
+
+    Model model;
+    std::mt19937_64 rng;
+    std::deque<Step> recent; // the last steps, for the failure message
+
+    int below(int n) { return int(rng() % quint64(n)); }
+
+    Form2 &start() { return navigation->startWindow(); }
+    Form1 &exercise() { return *navigation->exerciseWindow(); }
+
+    TextBox &box(int id)
+    {
+        switch (id) {
+        case BoxA:
+            return exercise().a;
+        case BoxB:
+            return exercise().b;
+        case BoxC:
+            return exercise().c;
+        case BoxD:
+            return exercise().d;
+        case BoxText2:
+            return exercise().Text2;
+        case BoxText3:
+            return exercise().Text3;
+        default:
+            return start().Text4;
+        }
+    }
+
+    QObject &timerWindow(int id)
+    {
+        return id <= ExTimer3 ? static_cast<QObject &>(exercise()) : start();
+    }
+
+    Step draw()
+    {
+        const bool onExercise = model.exerciseVisible;
+        const std::span<const Choice> choices =
+            onExercise ? std::span<const Choice>(kOnExercise) : std::span<const Choice>(kOnStart);
+        int total = 0;
+        for (const Choice &choice : choices)
+            total += choice.weight;
+        for (;;) {
+            int pick = below(total);
+            const Choice *chosen = &choices.front();
+            for (const Choice &choice : choices) {
+                if (pick < choice.weight) {
+                    chosen = &choice;
+                    break;
+                }
+                pick -= choice.weight;
+            }
+            // The exercise window's timers exist only once the window does.
+            if (chosen->act == Act::Tick && chosen->target <= ExTimer3 && !model.exerciseExists)
+                continue;
+            return {chosen->act, chosen->target, QString(), 0.0f};
+        }
+    }
+
+    // A draw of the random source: mostly any, now and then one on or near a tie.
+    float drawSubtrahend()
+    {
+        static constexpr float kEdges[] = {0.0f,  0.05f, 0.15f, 0.25f, 0.35f, 0.45f,
+                                           0.55f, 0.65f, 0.75f, 0.85f, 0.95f, 0.99999994f};
+        if (below(4) == 0)
+            return kEdges[below(int(std::size(kEdges)))];
+        return unitFloatFromBits(std::uint32_t(rng()));
+    }
+
+    QString spellRight(int answer)
+    {
+        QString text;
+        text.fill(u' ', below(3) == 0 ? below(3) : 0);
+        if (answer < 0)
+            text += u'-';
+        else if (below(5) == 0)
+            text += u'+';
+        if (below(6) == 0)
+            text += QStringLiteral("00");
+        text += QString::number(std::abs(answer));
+        if (below(4) == 0)
+            text += QStringLiteral(" ");
+        return text;
+    }
+
+    void typeAtEnd(TextBox &target, const QString &text)
+    {
+        QTest::keyClick(&target, Qt::Key_End);
+        test::typeText(target, text);
+    }
+
+    void perform(Step &step)
+    {
+        switch (step.act) {
+        case Act::Start:
+            QTest::mouseClick(&start().Command1, Qt::LeftButton);
+            if (!model.exerciseExists)
+                model.loadExercise();
+            model.exerciseVisible = true;
+            model.startVisible = false;
+            break;
+        case Act::Return:
+            QTest::mouseClick(&exercise().Command3, Qt::LeftButton);
+            model.exerciseVisible = false;
+            model.startVisible = true;
+            break;
+        case Act::NewAttempt:
+            step.draw = drawSubtrahend();
+            random.setValues({step.draw});
+            QTest::mouseClick(&exercise().Command1, Qt::LeftButton);
+            model.newAttempt(subtrahendFor(step.draw));
+            break;
+        case Act::Check:
+            QTest::mouseClick(&exercise().Command2, Qt::LeftButton);
+            model.check();
+            break;
+        case Act::AnswerRight:
+        case Act::AnswerWrong: {
+            int answer = 0;
+            const bool known = model.expectedAnswer(answer);
+            if (!known)
+                step.typed = QString::number(below(21));
+            else if (step.act == Act::AnswerRight)
+                step.typed = spellRight(answer);
+            else
+                step.typed = QString::number(answer + 1 + below(9) - (below(2) ? 10 : 0));
+            QTest::mouseClick(&exercise().c, Qt::LeftButton); // empties the box
+            test::typeText(exercise().c, step.typed);
+            model.text[BoxC] = step.typed;
+            break;
+        }
+        case Act::Click:
+            QTest::mouseClick(&box(step.target), Qt::LeftButton);
+            if (step.target == BoxC)
+                model.text[BoxC].clear();
+            break;
+        case Act::Type:
+            step.typed = below(3) ? kPieces[below(12)] : kPieces[below(int(std::size(kPieces)))];
+            typeAtEnd(box(step.target), step.typed);
+            model.text[step.target] += step.typed;
+            break;
+        case Act::Clear:
+            QTest::keyClick(&box(step.target), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&box(step.target), Qt::Key_Backspace);
+            model.text[step.target].clear();
+            break;
+        case Act::Backspace:
+            QTest::keyClick(&box(step.target), Qt::Key_End);
+            QTest::keyClick(&box(step.target), Qt::Key_Backspace);
+            model.text[step.target].chop(1);
+            break;
+        case Act::SetMinuend:
+            step.typed = kMinuends[below(int(std::size(kMinuends)))];
+            QTest::keyClick(&exercise().a, Qt::Key_A, Qt::ControlModifier);
+            test::typeText(exercise().a, step.typed);
+            model.text[BoxA] = step.typed;
+            break;
+        case Act::Tab: {
+            QWidget &window = model.exerciseVisible ? static_cast<QWidget &>(exercise()) : start();
+            QWidget *focused = window.focusWidget();
+            QTest::keyClick(focused ? focused : &window, Qt::Key_Tab);
+            break;
+        }
+        case Act::Tick: {
+            const auto timer = TimerId(step.target);
+            const int expected = model.timerRuns(timer) ? 1 : 0;
+            const int delivered = deliverTicks(timerWindow(timer), kTimerNames[timer], 1);
+            if (delivered != expected)
+                tickMismatch = QStringLiteral("%1 delivered %2 ticks, the model expects %3")
+                                   .arg(QString::fromLatin1(kTimerLabels[timer]))
+                                   .arg(delivered)
+                                   .arg(expected);
+            if (expected)
+                model.tick(timer);
+            break;
+        }
+        case Act::End:
+            QTest::mouseClick(&start().Command2, Qt::LeftButton);
+            model.startVisible = false;
+            model.exerciseVisible = false;
+            break;
+        }
+    }
+
+    QString tickMismatch;
+
+    // The name of the holder whose picture p is, for the failure message.
+    QString pictureName(const Picture &p)
+    {
+        if (!p)
+            return QStringLiteral("no picture");
+        for (Form *window : std::initializer_list<Form *>{&start(), navigation->exerciseWindow()}) {
+            if (!window)
+                continue;
+            for (const Image *image : window->findChildren<Image *>())
+                if (image->Picture() == p && image->objectName() != u"Image1" &&
+                    image->objectName() != u"Image8" && image->objectName() != u"c")
+                    return image->objectName() + QStringLiteral("'s picture");
+        }
+        return QStringLiteral("an unknown picture");
+    }
+
+    // Compares the windows with the model; an empty result means they agree.
+    QString differences()
+    {
+        QStringList out;
+        const auto same = [&](const char *what, const QString &actual, const QString &expected) {
+            if (actual != expected)
+                out << QStringLiteral("%1 is \"%2\", expected \"%3\"")
+                           .arg(QString::fromLatin1(what), actual, expected);
+        };
+        const auto flag = [&](const char *what, bool actual, bool expected) {
+            if (actual != expected)
+                out << QStringLiteral("%1 is %2, expected %3")
+                           .arg(QString::fromLatin1(what), actual ? u"true" : u"false",
+                                expected ? u"true" : u"false");
+        };
+        const auto picture = [&](const char *what, const Picture &actual, const Picture &expected) {
+            if (actual != expected)
+                out << QStringLiteral("%1 shows %2, expected %3")
+                           .arg(QString::fromLatin1(what), pictureName(actual),
+                                pictureName(expected));
+        };
+
+        if (!tickMismatch.isEmpty())
+            out << tickMismatch;
+        if (ends->count != (model.startVisible || model.exerciseVisible ? 0 : 1))
+            out << QStringLiteral("the run ended %1 times").arg(ends->count);
+
+        Form2 &form2 = start();
+        flag("start window visible", form2.isVisible(), model.startVisible);
+        same("start Text4", form2.Text4.Text(), model.text[BoxText4]);
+        const std::array<const Image *, kCovers> covers{&form2.a, &form2.b, &form2.d};
+        picture("start c", form2.c.Picture(), covers[std::size_t(model.cover)]->Picture());
+
+        Form1 *form1 = navigation->exerciseWindow();
+        if (!model.exerciseExists) {
+            if (form1)
+                out << QStringLiteral("the exercise window exists before the start button");
+        } else if (!form1) {
+            out << QStringLiteral("the exercise window does not exist");
+        } else {
+            if (!firstExercise)
+                firstExercise = form1;
+            if (form1 != firstExercise)
+                out << QStringLiteral("a second exercise window was created");
+            flag("exercise window visible", form1->isVisible(), model.exerciseVisible);
+            if (form1->CorrectTally.value() != model.correct)
+                out << QStringLiteral("CorrectTally is %1, expected %2")
+                           .arg(form1->CorrectTally.value())
+                           .arg(model.correct);
+            if (form1->WrongTally.value() != model.wrong)
+                out << QStringLiteral("WrongTally is %1, expected %2")
+                           .arg(form1->WrongTally.value())
+                           .arg(model.wrong);
+            for (int id = BoxA; id <= BoxText3; ++id)
+                same(kBoxNames[id], box(id).Text(), model.text[std::size_t(id)]);
+            if (form1->d.BackColor() != model.dColour)
+                out << QStringLiteral("d's colour is %1, expected %2")
+                           .arg(form1->d.BackColor().value, 6, 16, QChar(u'0'))
+                           .arg(model.dColour.value, 6, 16, QChar(u'0'));
+            flag("Timer1 running", form1->Timer1.Enabled(), model.snowmanRuns);
+            flag("Timer2 running", form1->Timer2.Enabled(), model.headlightsRuns);
+            const std::array<const Image *, kSnowmanFrames> snowman{&form1->Image2, &form1->Image3,
+                                                                    &form1->Image4, &form1->Image5,
+                                                                    &form1->Image6, &form1->Image7};
+            const std::array<const Image *, kHeadlightFrames> headlights{
+                &form1->Image9,  &form1->Image10, &form1->Image11, &form1->Image12, &form1->Image13,
+                &form1->Image14, &form1->Image15, &form1->Image16, &form1->Image17};
+            picture("Image1", form1->Image1.Picture(),
+                    model.image1 == kNoPicture ? Picture()
+                                               : snowman[std::size_t(model.image1)]->Picture());
+            picture("Image8", form1->Image8.Picture(),
+                    model.image8 == kNoPicture ? Picture()
+                                               : headlights[std::size_t(model.image8)]->Picture());
+            same("Label3", form1->Label3.Caption(),
+                 QString::fromUtf16(model.creditSecond ? exercise::kPlaceAndYearLine
+                                                       : exercise::kAuthorLine));
+        }
+
+        if (reporter->codes.size() != model.errors) {
+            out << QStringLiteral("%1 errors were reported, expected %2")
+                       .arg(reporter->codes.size())
+                       .arg(model.errors);
+        } else if (model.errors > 0 && (reporter->sources.back() != model.lastErrorSource ||
+                                        reporter->codes.back() != model.lastErrorCode)) {
+            out << QStringLiteral("the last error came from \"%1\" with code %2, expected "
+                                  "\"%3\" with code %4")
+                       .arg(reporter->sources.back())
+                       .arg(int(reporter->codes.back()))
+                       .arg(model.lastErrorSource)
+                       .arg(int(model.lastErrorCode));
+        }
+        return out.join(QStringLiteral("; "));
+    }
+
+    // Takes one step and compares; a difference fails the walk with what is needed to replay it.
+    bool take(Step step, quint64 seed, qint64 index)
+    {
+        tickMismatch.clear();
+        perform(step);
+        recent.push_back(step);
+        if (recent.size() > 16)
+            recent.pop_front();
+        return agrees(seed, index);
+    }
+
+    bool agrees(quint64 seed, qint64 index)
+    {
+        const QString found = differences();
+        if (found.isEmpty())
+            return true;
+        QStringList steps;
+        for (const Step &taken : recent)
+            steps << describe(taken);
+        const QString message =
+            QStringLiteral("seed %1 (replay with AFAIRESI_WALK_SEED=%1), step %2: %3\n"
+                           "  last steps: %4")
+                .arg(seed)
+                .arg(index)
+                .arg(found, steps.join(QStringLiteral(" | ")));
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+        return false;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { test::setUpApplication(); }
+
+    void walk()
+    {
+        const quint64 seed = environmentNumber("AFAIRESI_WALK_SEED", 20260314);
+        const auto steps = qint64(environmentNumber("AFAIRESI_WALK_STEPS", 100000));
+        qInfo("seed %llu, %lld steps", static_cast<unsigned long long>(seed),
+              static_cast<long long>(steps));
+        rng.seed(seed);
+
+        ends = std::make_unique<EndRecorder>();
+        reporter = std::make_unique<RecordingReporter>();
+        navigation = std::make_unique<Navigation>(random);
+        navigation->start();
+        if (!agrees(seed, 0))
+            return;
+
+        for (qint64 index = 1; index <= steps; ++index)
+            if (!take(draw(), seed, index))
+                return;
+
+        // The end button sits on the start window.
+        if (model.exerciseVisible && !take({Act::Return, 0, QString(), 0.0f}, seed, steps + 1))
+            return;
+        if (!take({Act::End, 0, QString(), 0.0f}, seed, steps + 2))
+            return;
+        QCOMPARE(ends->count, 1);
+        { std::map<QString,int> m; for (std::size_t i=0;i<reporter->sources.size();++i) m[reporter->sources[i]+QString::number(int(reporter->codes[i]))]++; for (auto &[k,v]: m) qInfo("SRC %s %d", qPrintable(k), v); }
+        qInfo("STATS correct %lld wrong %lld errors %zu a=%s c=%s t4len %lld", (long long)model.correct, (long long)model.wrong, model.errors, qPrintable(model.text[BoxA]), qPrintable(model.text[BoxC]), (long long)model.text[BoxText4].size());
+        for (Form *window : std::initializer_list<Form *>{&start(), navigation->exerciseWindow()}) {
+            if (!window)
+                continue;
+            QVERIFY(!window->isVisible());
+            for (QTimer *timer : window->findChildren<QTimer *>())
+                QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        navigation.reset();
+        reporter.reset();
+        ends.reset();
+    }
 };
+
 QTEST_MAIN(tst_RandomWalk)
 #include "tst_random_walk.moc"

@@ -1,0 +1,66 @@
+// At twice the scale the windows grow as a whole, and pictures are drawn from their full
+// resolution at the screen's own pixel size, not blown up from a small copy.
+
+#include "form1.h"
+#include "test_support.h"
+
+#include <QtTest>
+
+using namespace afairesi;
+using afairesi::test::deliverTicks;
+using afairesi::test::FixedRandomSource;
+
+class tst_HiDpi : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        test::setUpApplication();
+        QVERIFY2(qgetenv("QT_SCALE_FACTOR") == "2", "run with QT_SCALE_FACTOR=2");
+    }
+
+    void windowScalesAsAWhole()
+    {
+        FixedRandomSource random{{0.3f}};
+        Form1 form(random);
+        form.Show();
+        QTest::mouseClick(&form.Command1, Qt::LeftButton);
+        QTest::keyClicks(&form.c, QStringLiteral("7"));
+        QTest::mouseClick(&form.Command2, Qt::LeftButton);
+        deliverTicks(form, "Timer1", 6); // the finished snowman
+
+        const QPixmap shot = form.grab();
+        QCOMPARE(shot.devicePixelRatio(), 2.0);
+        QCOMPARE(shot.size(), QSize(1386, 1104));
+        const QImage image = shot.toImage();
+
+        // The picture inside Image1 is the full-resolution frame scaled once to 354 × 258
+        // device pixels.
+        const QImage expected = form.Image7.Picture()->image().scaled(
+            QSize(354, 258), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(image.format());
+        const QPoint origin = form.Image1.pos() * 2;
+        int different = 0;
+        for (int y = 20; y < 238; y += 3)
+            for (int x = 20; x < 334; x += 3)
+                if (image.pixel(origin + QPoint(x, y)) != expected.pixel(x, y))
+                    ++different;
+        QCOMPARE(different, 0);
+
+        // The snowman border is 3 pixels wide at 1×, so 6 at 2×.
+        const QColor paleYellow = colorFromBgr(Bgr{0x00C0FFFF});
+        const int top = form.Image1.y() * 2;
+        int rows = 0;
+        for (int y = top - 6; y < top + 6; ++y)
+            rows += image.pixelColor(origin.x() + 100, y) == paleYellow;
+        QCOMPARE(rows, 6);
+
+        // Text is drawn at twice the size.
+        QCOMPARE(form.c.font().pixelSize(), 27);
+        QCOMPARE(form.c.devicePixelRatio(), 2);
+    }
+};
+
+QTEST_MAIN(tst_HiDpi)
+#include "tst_hidpi.moc"
