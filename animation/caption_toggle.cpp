@@ -26,8 +26,7 @@ void setTextOf(QWidget &control, const QString &text)
 
 CaptionToggle::CaptionToggle(QWidget &display, const QWidget &first, const QWidget &second)
     : m_display(display), m_first(first), m_second(second)
-{
-}
+{}
 
 void CaptionToggle::Tick()
 {

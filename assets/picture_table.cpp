@@ -43,7 +43,10 @@ constexpr std::array kFiles{
 
 } // namespace
 
-std::span<const HolderPicture> holderPictures() { return kHolders; }
+std::span<const HolderPicture> holderPictures()
+{
+    return kHolders;
+}
 
 QString resourcePath(PictureId picture)
 {

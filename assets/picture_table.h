@@ -11,9 +11,17 @@ class QWidget;
 namespace afairesi {
 
 enum class PictureId {
-    Snowman1, Snowman2, Snowman3, Snowman4, Snowman5, Snowman6,
-    CarPlain, CarFlaring,
-    Cover1, Cover2, Cover3,
+    Snowman1,
+    Snowman2,
+    Snowman3,
+    Snowman4,
+    Snowman5,
+    Snowman6,
+    CarPlain,
+    CarFlaring,
+    Cover1,
+    Cover2,
+    Cover3,
 };
 
 struct HolderPicture

@@ -53,7 +53,8 @@ constexpr std::size_t instructionsLength()
 {
     std::size_t length = 0;
     for (const auto &line : kInstructionLines)
-        length += std::size_t(line.leadingBlanks) + line.text.size() + std::size_t(line.trailingBlanks) + 2;
+        length += std::size_t(line.leadingBlanks) + line.text.size() +
+                  std::size_t(line.trailingBlanks) + 2;
     return length;
 }
 } // namespace detail

@@ -1,19 +1,18 @@
 #include "form1.h"
 
+#include "exercise_texts.h"
 #include "form1_layout.h"
 #include "picture_table.h"
 #include "rules.h"
 #include "runtime_error.h"
-#include "exercise_texts.h"
 
 namespace afairesi {
 
 using namespace exercise;
 
 Form1::Form1(RandomSource &random)
-    : Form(form1Layout()),
-      d(control<TextBox>("d")), a(control<TextBox>("a")), b(control<TextBox>("b")),
-      c(control<TextBox>("c")), Text2(control<TextBox>("Text2")),
+    : Form(form1Layout()), d(control<TextBox>("d")), a(control<TextBox>("a")),
+      b(control<TextBox>("b")), c(control<TextBox>("c")), Text2(control<TextBox>("Text2")),
       Text3(control<TextBox>("Text3")), Text1(control<MultiLineTextBox>("Text1")),
       Label1(control<Label>("Label1")), Label2(control<Label>("Label2")),
       Label3(control<Label>("Label3")), Label4(control<Label>("Label4")),
@@ -31,10 +30,10 @@ Form1::Form1(RandomSource &random)
       Image17(control<Image>("Image17")), Timer1(control<Timer>("Timer1")),
       Timer2(control<Timer>("Timer2")), Timer3(control<Timer>("Timer3")),
       snowman(Image1, {&Image2, &Image3, &Image4, &Image5, &Image6, &Image7}, Timer1),
-      headlights(Image8,
-                 {&Image9, &Image10, &Image11, &Image12, &Image13, &Image14, &Image15, &Image16,
-                  &Image17},
-                 Timer2),
+      headlights(
+          Image8,
+          {&Image9, &Image10, &Image11, &Image12, &Image13, &Image14, &Image15, &Image16, &Image17},
+          Timer2),
       credit(Label3, Label4, Label5), m_random(random)
 {
     loadHolderPictures(*this, "Form1");
@@ -100,7 +99,10 @@ void Form1::Command3_Click()
         onReturn();
 }
 
-void Form1::c_Click() { c.setText(QString()); }
+void Form1::c_Click()
+{
+    c.setText(QString());
+}
 
 QString Form1::pupilMessage(const RuntimeError &error) const
 {
@@ -127,6 +129,9 @@ QString Form1::pupilMessage(const RuntimeError &error) const
 }
 
 // After a message the pupil goes on where the answer is typed.
-void Form1::afterError() { c.SetFocus(); }
+void Form1::afterError()
+{
+    c.SetFocus();
+}
 
 } // namespace afairesi

@@ -131,6 +131,9 @@ constexpr FormLayout kForm1{
 
 } // namespace
 
-const FormLayout &form1Layout() { return kForm1; }
+const FormLayout &form1Layout()
+{
+    return kForm1;
+}
 
 } // namespace afairesi

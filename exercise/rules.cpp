@@ -17,7 +17,10 @@ Integer convert(QStringView text, const char *box)
 }
 } // namespace
 
-Integer subtrahendFrom(float r) { return roundToInteger(r * kRandomFactor); }
+Integer subtrahendFrom(float r)
+{
+    return roundToInteger(r * kRandomFactor);
+}
 
 Verdict judge(QStringView minuend, QStringView subtrahend, QStringView answer)
 {

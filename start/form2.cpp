@@ -35,6 +35,9 @@ void Form2::Command1_Click()
         onStart();
 }
 
-void Form2::Command2_Click() { Run::End(); }
+void Form2::Command2_Click()
+{
+    Run::End();
+}
 
 } // namespace afairesi

@@ -79,6 +79,9 @@ constexpr FormLayout kForm2{
 
 } // namespace
 
-const FormLayout &form2Layout() { return kForm2; }
+const FormLayout &form2Layout()
+{
+    return kForm2;
+}
 
 } // namespace afairesi

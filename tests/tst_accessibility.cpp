@@ -6,10 +6,10 @@
 
 #include <QAccessible>
 #include <QtTest>
+#include <memory>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
-#include <memory>
 
 using namespace afairesi;
 using afairesi::test::EndRecorder;
@@ -24,7 +24,10 @@ struct Heard
 };
 std::vector<Heard> events;
 
-void recordEvent(QAccessibleEvent *event) { events.push_back({event->object(), event->type()}); }
+void recordEvent(QAccessibleEvent *event)
+{
+    events.push_back({event->object(), event->type()});
+}
 
 bool hasGreek(const QString &text)
 {
@@ -97,8 +100,8 @@ private Q_SLOTS:
                 ++visible;
                 const QString name = child->text(QAccessible::Name);
                 QVERIFY2(hasGreek(name), qPrintable(object->objectName() + u": " + name));
-                QVERIFY2(child->role() == role ||
-                             (role == QAccessible::Button && child->role() == QAccessible::PushButton),
+                QVERIFY2(child->role() == role || (role == QAccessible::Button &&
+                                                   child->role() == QAccessible::PushButton),
                          qPrintable(object->objectName()));
             }
             // The start window shows 5 controls, the exercise window 17.
@@ -123,9 +126,8 @@ private Q_SLOTS:
         // Clearing the verdict for a new attempt is not announced.
         events.clear();
         QTest::mouseClick(&form.Command1, Qt::LeftButton);
-        QVERIFY(std::none_of(events.begin(), events.end(), [](const Heard &e) {
-            return e.type == QAccessible::Alert;
-        }));
+        QVERIFY(std::none_of(events.begin(), events.end(),
+                             [](const Heard &e) { return e.type == QAccessible::Alert; }));
     }
 
     void theFocusCanBeSeen()
@@ -133,8 +135,8 @@ private Q_SLOTS:
         Form1 &form = *navigation->exerciseWindow();
         auto *frame = test::findControl(form, "focusFrame");
         QVERIFY(frame);
-        for (QWidget *control : std::initializer_list<QWidget *>{&form.c, &form.Command1, &form.Command2,
-                                                               &form.Command3, &form.Text1}) {
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 &form.c, &form.Command1, &form.Command2, &form.Command3, &form.Text1}) {
             control->setFocus();
             QVERIFY2(frame->isVisible(), qPrintable(control->objectName()));
             QVERIFY(frame->geometry().contains(control->geometry()));

@@ -34,7 +34,8 @@ FrameHeader frameHeader(const QByteArray &jpeg)
             return header;
         const int marker = uchar(jpeg[at + 1]);
         const int length = uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]);
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
             header.marker = marker;
             header.components = uchar(jpeg[at + 9]);
             for (int i = 0; i < header.components; ++i)
@@ -113,10 +114,14 @@ private Q_SLOTS:
     void headlightsDifferOnlyAroundTheLamps()
     {
         const QSize display(201, 49);
-        const QImage plain =
-            decodePicture(resourcePath(PictureId::CarPlain))->image().scaled(display).convertToFormat(QImage::Format_RGB32);
-        const QImage flaring =
-            decodePicture(resourcePath(PictureId::CarFlaring))->image().scaled(display).convertToFormat(QImage::Format_RGB32);
+        const QImage plain = decodePicture(resourcePath(PictureId::CarPlain))
+                                 ->image()
+                                 .scaled(display)
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage flaring = decodePicture(resourcePath(PictureId::CarFlaring))
+                                   ->image()
+                                   .scaled(display)
+                                   .convertToFormat(QImage::Format_RGB32);
         // Columns where the two differ clearly: the lamps sit left and right of the middle,
         // and the middle (the grille and the number plate) stays as it is.
         int changed = 0;
@@ -131,7 +136,7 @@ private Q_SLOTS:
                         ++changedInMiddle;
                 }
             }
-        QVERIFY(changed > 50);                      // the glow shows
+        QVERIFY(changed > 50);                                     // the glow shows
         QVERIFY(changed < display.width() * display.height() / 4); // and nothing else moves
         QCOMPARE(changedInMiddle, 0);
     }
@@ -146,7 +151,8 @@ private Q_SLOTS:
         };
         std::set<const PictureData *> distinct;
         for (const HolderPicture &entry : holderPictures()) {
-            QObject &window = qstrcmp(entry.window, "Form1") == 0 ? static_cast<QObject &>(form1) : form2;
+            QObject &window =
+                qstrcmp(entry.window, "Form1") == 0 ? static_cast<QObject &>(form1) : form2;
             const Picture held = picture(window, entry.holder);
             QVERIFY2(held, entry.holder);
             distinct.insert(held.get());
@@ -169,11 +175,13 @@ private Q_SLOTS:
             {"Image9", PictureId::CarPlain}, {"Image10", PictureId::CarFlaring},
         };
         for (const auto &[holder, id] : shown)
-            QVERIFY2(picture(form1, holder)->image() == decodePicture(resourcePath(id))->image(), holder);
+            QVERIFY2(picture(form1, holder)->image() == decodePicture(resourcePath(id))->image(),
+                     holder);
         const std::pair<const char *, PictureId> covers[] = {
             {"a", PictureId::Cover1}, {"b", PictureId::Cover2}, {"d", PictureId::Cover3}};
         for (const auto &[holder, id] : covers)
-            QVERIFY2(picture(form2, holder)->image() == decodePicture(resourcePath(id))->image(), holder);
+            QVERIFY2(picture(form2, holder)->image() == decodePicture(resourcePath(id))->image(),
+                     holder);
     }
 };
 

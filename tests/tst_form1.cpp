@@ -33,10 +33,12 @@ struct Snapshot
 
 Snapshot snapshot(const Form1 &form)
 {
-    return {form.a.Text(),        form.b.Text(),        form.c.Text(),
-            form.d.Text(),        form.Text2.Text(),    form.Text3.Text(),
-            form.d.BackColor(),   form.CorrectTally.value(), form.WrongTally.value(),
-            form.Timer1.Enabled(), form.Timer2.Enabled(), form.Image1.Picture(),
+    return {form.a.Text(),           form.b.Text(),
+            form.c.Text(),           form.d.Text(),
+            form.Text2.Text(),       form.Text3.Text(),
+            form.d.BackColor(),      form.CorrectTally.value(),
+            form.WrongTally.value(), form.Timer1.Enabled(),
+            form.Timer2.Enabled(),   form.Image1.Picture(),
             form.Image8.Picture()};
 }
 
@@ -270,15 +272,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("hint"); // a piece of what the pupil reads
         const QString newAttempt = QString::fromUtf16(exercise::kNewAttempt);
-        QTest::newRow("before any new attempt") << "10" << "" << "7" << "b" << newAttempt;
-        QTest::newRow("empty answer") << "10" << "3" << "" << "c" << QStringLiteral("απάντησή σου");
-        QTest::newRow("blanks only") << "10" << "3" << "   " << "c" << QStringLiteral("απάντησή σου");
-        QTest::newRow("letters") << "10" << "3" << "abc" << "c" << QStringLiteral("ακέραιος");
-        QTest::newRow("decimal") << "10" << "3" << "7.5" << "c" << QStringLiteral("ακέραιος");
-        QTest::newRow("too big") << "10" << "3" << "99999" << "c" << QStringLiteral("μεγάλος");
-        QTest::newRow("Greek letters") << "10" << "3" << "επτά" << "c" << QStringLiteral("ακέραιος");
-        QTest::newRow("minuend changed") << "δέκα" << "3" << "7" << "a" << newAttempt;
-        QTest::newRow("difference overflows") << "-32768" << "1" << "5" << "" << newAttempt;
+        QTest::newRow("before any new attempt") << "10"
+                                                << ""
+                                                << "7"
+                                                << "b" << newAttempt;
+        QTest::newRow("empty answer") << "10"
+                                      << "3"
+                                      << ""
+                                      << "c" << QStringLiteral("απάντησή σου");
+        QTest::newRow("blanks only") << "10"
+                                     << "3"
+                                     << "   "
+                                     << "c" << QStringLiteral("απάντησή σου");
+        QTest::newRow("letters") << "10"
+                                 << "3"
+                                 << "abc"
+                                 << "c" << QStringLiteral("ακέραιος");
+        QTest::newRow("decimal") << "10"
+                                 << "3"
+                                 << "7.5"
+                                 << "c" << QStringLiteral("ακέραιος");
+        QTest::newRow("too big") << "10"
+                                 << "3"
+                                 << "99999"
+                                 << "c" << QStringLiteral("μεγάλος");
+        QTest::newRow("Greek letters") << "10"
+                                       << "3"
+                                       << "επτά"
+                                       << "c" << QStringLiteral("ακέραιος");
+        QTest::newRow("minuend changed") << "δέκα"
+                                         << "3"
+                                         << "7"
+                                         << "a" << newAttempt;
+        QTest::newRow("difference overflows") << "-32768"
+                                              << "1"
+                                              << "5"
+                                              << "" << newAttempt;
     }
     void badInputChangesNothing()
     {
@@ -326,9 +355,9 @@ private Q_SLOTS:
 
     void tabVisitsTheTabStopsInOrder()
     {
-        const std::vector<QWidget *> order{&form->c,     &form->Command1, &form->Command2,
-                                           &form->Command3, &form->Text1, &form->Text2,
-                                           &form->Text3, &form->c};
+        const std::vector<QWidget *> order{&form->c,        &form->Command1, &form->Command2,
+                                           &form->Command3, &form->Text1,    &form->Text2,
+                                           &form->Text3,    &form->c};
         form->c.SetFocus();
         for (std::size_t i = 1; i < order.size(); ++i) {
             QTest::keyClick(form->focusWidget(), Qt::Key_Tab);

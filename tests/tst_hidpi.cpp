@@ -38,8 +38,11 @@ private Q_SLOTS:
 
         // The picture inside Image1 is the full-resolution frame scaled once to 354 × 258
         // device pixels.
-        const QImage expected = form.Image7.Picture()->image().scaled(
-            QSize(354, 258), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(image.format());
+        const QImage expected =
+            form.Image7.Picture()
+                ->image()
+                .scaled(QSize(354, 258), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(image.format());
         const QPoint origin = form.Image1.pos() * 2;
         int different = 0;
         for (int y = 20; y < 238; y += 3)

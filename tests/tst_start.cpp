@@ -41,7 +41,7 @@ private Q_SLOTS:
         QCOMPARE(form->Timer1.interval(), 2000);
         QCOMPARE(form->Timer2.interval(), 2000);
         for (QWidget *hidden : std::initializer_list<QWidget *>{&form->a, &form->b, &form->d,
-                                                                 &form->Text2, &form->Text3})
+                                                                &form->Text2, &form->Text3})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
         QVERIFY(form->Text4.isVisible() && form->c.isVisible() && form->Label1.isVisible());
     }

@@ -171,7 +171,10 @@ void CommandButton::paintEvent(QPaintEvent *)
 
 // --- Image ---------------------------------------------------------------------------------
 
-Image::Image(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
+Image::Image(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
 
 void Image::setPicture(afairesi::Picture picture)
 {
@@ -209,8 +212,9 @@ void LineLayer::paintEvent(QPaintEvent *)
         painter.setPen(pen);
         // A line of odd width is centred on its pixel row or column.
         const qreal offset = (line.width % 2) ? 0.5 : 0.0;
-        painter.drawLine(QPointF(pixelsFromTwips(line.x1) + offset, pixelsFromTwips(line.y1) + offset),
-                         QPointF(pixelsFromTwips(line.x2) + offset, pixelsFromTwips(line.y2) + offset));
+        painter.drawLine(
+            QPointF(pixelsFromTwips(line.x1) + offset, pixelsFromTwips(line.y1) + offset),
+            QPointF(pixelsFromTwips(line.x2) + offset, pixelsFromTwips(line.y2) + offset));
     }
 }
 
@@ -237,12 +241,12 @@ void FocusFrame::follow(QWidget *focused)
         hide();
         return;
     }
-    setGeometry(focused->geometry().adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin,
-                                             kFocusMargin));
+    setGeometry(
+        focused->geometry().adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin));
     // Only the frame itself is painted; whatever lies inside it stays visible.
     const QRect outer = rect();
-    setMask(QRegion(outer) - QRegion(outer.adjusted(kFocusMargin, kFocusMargin, -kFocusMargin,
-                                                    -kFocusMargin)));
+    setMask(QRegion(outer) -
+            QRegion(outer.adjusted(kFocusMargin, kFocusMargin, -kFocusMargin, -kFocusMargin)));
     raise();
     show();
 }
@@ -253,7 +257,7 @@ void FocusFrame::paintEvent(QPaintEvent *)
     const QRect outer = rect();
     painter.fillRect(outer, QColor(20, 20, 20));
     painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(outer.adjusted(1, 1, -2, -2));
+    painter.drawRect(outer.adjusted(2, 2, -3, -3));
 }
 
 // --- Accessibility -------------------------------------------------------------------------
@@ -278,7 +282,10 @@ void installAccessibleImages()
 
 // --- Timer ---------------------------------------------------------------------------------
 
-Timer::Timer(QObject *parent, int intervalMs) : QTimer(parent) { setInterval(intervalMs); }
+Timer::Timer(QObject *parent, int intervalMs) : QTimer(parent)
+{
+    setInterval(intervalMs);
+}
 
 void Timer::setEnabled(bool enabled)
 {

@@ -15,12 +15,16 @@ constexpr std::array kStandIns{
 };
 } // namespace
 
-std::span<const FontStandIn> fontStandIns() { return kStandIns; }
+std::span<const FontStandIn> fontStandIns()
+{
+    return kStandIns;
+}
 
 void installFontStandIns()
 {
     for (const auto &entry : kStandIns)
-        QFont::insertSubstitution(QString::fromLatin1(entry.face), QString::fromLatin1(entry.standIn));
+        QFont::insertSubstitution(QString::fromLatin1(entry.face),
+                                  QString::fromLatin1(entry.standIn));
 }
 
 QString standInFor(const QString &face)

@@ -41,8 +41,9 @@ protected:
     template <typename Sender, typename Signal, typename Window>
     void on(Sender &sender, Signal signal, void (Window::*handler)())
     {
-        connect(&sender, signal, this,
-                [this, handler] { dispatch([this, handler] { (static_cast<Window *>(this)->*handler)(); }); });
+        connect(&sender, signal, this, [this, handler] {
+            dispatch([this, handler] { (static_cast<Window *>(this)->*handler)(); });
+        });
     }
 
     template <typename T> T &control(const char *name) const

@@ -8,8 +8,14 @@
 namespace afairesi {
 
 namespace {
-bool isBlank(QChar ch) { return ch == u' ' || ch == u'\t'; }
-bool isAsciiDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
+bool isBlank(QChar ch)
+{
+    return ch == u' ' || ch == u'\t';
+}
+bool isAsciiDigit(QChar ch)
+{
+    return ch >= u'0' && ch <= u'9';
+}
 constexpr std::int32_t kIntegerMin = std::numeric_limits<Integer>::min();
 constexpr std::int32_t kIntegerMax = std::numeric_limits<Integer>::max();
 } // namespace
@@ -55,7 +61,10 @@ Integer subtract(Integer a, Integer b)
     return Integer(difference);
 }
 
-QString toText(std::int64_t value) { return QString::number(value); }
+QString toText(std::int64_t value)
+{
+    return QString::number(value);
+}
 
 Integer roundToInteger(float value)
 {

@@ -25,7 +25,10 @@ void paint(QWidget &widget, QPalette::ColorRole backRole, QPalette::ColorRole fo
     widget.setPalette(pal);
 }
 
-QString text(const char16_t *utf16) { return QString::fromUtf16(utf16); }
+QString text(const char16_t *utf16)
+{
+    return QString::fromUtf16(utf16);
+}
 
 } // namespace
 
@@ -100,8 +103,8 @@ QWidget *buildForm(QWidget &window, const FormLayout &layout)
 
     window.setAccessibleName(text(layout.accessibleName));
     for (const AccessibleRow &row : layout.accessible) {
-        auto *control = window.findChild<QWidget *>(QString::fromLatin1(row.name),
-                                                    Qt::FindDirectChildrenOnly);
+        auto *control =
+            window.findChild<QWidget *>(QString::fromLatin1(row.name), Qt::FindDirectChildrenOnly);
         Q_ASSERT_X(control, "buildForm", row.name);
         control->setAccessibleName(text(row.accessibleName));
         control->setAccessibleDescription(text(row.description));

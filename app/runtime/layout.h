@@ -25,7 +25,7 @@ struct TextBoxRow
     const char16_t *text;
     Align align;
     int tabIndex;
-    bool tabStop = true;   // false: reached by the mouse only, never by Tab
+    bool tabStop = true; // false: reached by the mouse only, never by Tab
     bool multiLine = false;
     bool visible = true;
 };

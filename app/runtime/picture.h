@@ -31,7 +31,10 @@ private:
 using Picture = std::shared_ptr<const PictureData>;
 
 // The empty picture: an image given it shows nothing.
-inline Picture LoadPicture() { return {}; }
+inline Picture LoadPicture()
+{
+    return {};
+}
 
 // Decodes a picture built into the program (a resource path such as ":/pictures/cover1.jpg").
 // A picture that fails to decode comes back as the empty picture.

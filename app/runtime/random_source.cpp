@@ -14,8 +14,14 @@ std::uint32_t clockSeed()
 
 ClockRandomSource::ClockRandomSource() : m_engine(clockSeed()) {}
 
-void ClockRandomSource::Randomize() { m_engine.seed(clockSeed()); }
+void ClockRandomSource::Randomize()
+{
+    m_engine.seed(clockSeed());
+}
 
-float ClockRandomSource::RandomNext() { return unitFloatFromBits(std::uint32_t(m_engine())); }
+float ClockRandomSource::RandomNext()
+{
+    return unitFloatFromBits(std::uint32_t(m_engine()));
+}
 
 } // namespace afairesi

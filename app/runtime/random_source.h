@@ -30,7 +30,10 @@ private:
 };
 
 // 24 random bits as a float in [0, 1): exactly representable, never 1.
-constexpr float unitFloatFromBits(std::uint32_t bits) { return float(bits >> 8) * 0x1.0p-24f; }
+constexpr float unitFloatFromBits(std::uint32_t bits)
+{
+    return float(bits >> 8) * 0x1.0p-24f;
+}
 static_assert(unitFloatFromBits(0xFFFFFFFFu) < 1.0f);
 
 } // namespace afairesi

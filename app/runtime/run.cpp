@@ -64,18 +64,30 @@ void End()
         QCoreApplication::exit(0);
 }
 
-bool hasEnded() { return state().ended; }
+bool hasEnded()
+{
+    return state().ended;
+}
 
-void setEndHook(std::function<void()> hook) { state().endHook = std::move(hook); }
+void setEndHook(std::function<void()> hook)
+{
+    state().endHook = std::move(hook);
+}
 
-void setErrorReporter(ErrorReporter *reporter) { state().reporter = reporter; }
+void setErrorReporter(ErrorReporter *reporter)
+{
+    state().reporter = reporter;
+}
 
 ErrorReporter &errorReporter()
 {
     return state().reporter ? *state().reporter : state().messageReporter;
 }
 
-void resetForTests() { state().ended = false; }
+void resetForTests()
+{
+    state().ended = false;
+}
 
 } // namespace Run
 

@@ -20,8 +20,7 @@ const char *describe(RuntimeError::Code code)
 RuntimeError::RuntimeError(Code code, QString source, bool emptyText)
     : std::runtime_error(describe(code)), m_code(code), m_source(std::move(source)),
       m_emptyText(emptyText)
-{
-}
+{}
 
 RuntimeError RuntimeError::from(const QString &source) const
 {

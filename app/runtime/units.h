@@ -14,7 +14,10 @@ namespace afairesi {
 
 inline constexpr int kTwipsPerPixel = 15; // 1440 twips to the inch, 96 logical pixels to the inch
 
-constexpr int pixelsFromTwips(int twips) { return twips / kTwipsPerPixel; }
+constexpr int pixelsFromTwips(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
 static_assert(pixelsFromTwips(10395) == 693 && pixelsFromTwips(-120) == -8);
 
 constexpr QRect rectFromTwips(int left, int top, int width, int height)
@@ -37,7 +40,10 @@ constexpr QRgb rgbFromBgr(Bgr bgr)
 static_assert(rgbFromBgr(Bgr{0x000000FF}) == qRgb(255, 0, 0));
 static_assert(rgbFromBgr(Bgr{0x00C0FFFF}) == qRgb(255, 255, 192));
 
-inline QColor colorFromBgr(Bgr bgr) { return QColor::fromRgb(rgbFromBgr(bgr)); }
+inline QColor colorFromBgr(Bgr bgr)
+{
+    return QColor::fromRgb(rgbFromBgr(bgr));
+}
 
 // A colour that the layout leaves to the platform.
 using OptionalBgr = std::optional<Bgr>;
@@ -45,7 +51,10 @@ inline constexpr OptionalBgr kPlatformColour = std::nullopt;
 
 // Point sizes become pixel sizes (pt × 4/3), so the layout does not depend on the screen's dpi;
 // high-dpi scaling then scales whole windows.
-constexpr int pixelSizeFromPoints(double points) { return int(points * 4.0 / 3.0 + 0.5); }
+constexpr int pixelSizeFromPoints(double points)
+{
+    return int(points * 4.0 / 3.0 + 0.5);
+}
 static_assert(pixelSizeFromPoints(20.25) == 27 && pixelSizeFromPoints(8.25) == 11);
 static_assert(pixelSizeFromPoints(21.75) == 29 && pixelSizeFromPoints(15.75) == 21);
 

@@ -52,7 +52,8 @@ void typeText(QWidget &widget, const QString &text)
         if (ch.unicode() < 0x80)
             QTest::keyClick(&widget, char(ch.unicode()));
         else
-            QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
     }
 }
 
