@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whatever the build, the tests and the program need and
-# the machine does not have yet. Safe to run again: it installs nothing twice.
+# the machine does not have yet, and any packages named as arguments. Safe to run again: it
+# installs nothing twice.
 set -euo pipefail
 
 packages=(
     cmake g++ make                      # the build
     qt6-base-dev qt6-qpa-plugins        # Qt 6 Widgets, Qt Test, the platform plugins
+    qt6-base-private-dev                # the tests listen as a screen reader would
     fonts-urw-base35 fonts-liberation2  # the stand-ins for the window designer's fonts
+    desktop-file-utils appstream        # the validators of the desktop entry and metainfo
+    dpkg-dev                            # dpkg-shlibdeps, for the Debian package's dependencies
+    "$@"
 )
 
 missing=()

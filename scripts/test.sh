@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: once in an ordinary build and
-# once built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+# once built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; then checks
+# the installed files and the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DAFAIRESI_SANITIZE=ON >/dev/n
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== install and package"
+scripts/check-packaging.sh

@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# Checks that afairesi installs properly: builds a release in build-package/, installs it into
+# a staging folder, validates the desktop entry and the AppStream metainfo, builds the Debian
+# package with CPack and checks what it holds and what it depends on.
+#
+#   scripts/check-packaging.sh           the checks above (a release build: a few minutes)
+#   scripts/check-packaging.sh --chroot  also installs the package into a fresh minimal Debian
+#                                        made with debootstrap, without any build tools, and
+#                                        starts the program there (slow; needs root)
+#
+# Exits non-zero when anything fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() { sed -n '2,10s/^# \{0,1\}//p' "$0"; }
+
+with_chroot=false
+for arg in "$@"; do
+    case $arg in
+        --chroot) with_chroot=true ;;
+        -h | --help) usage; exit 0 ;;
+        *) echo "check-packaging: unknown option '$arg'" >&2; usage >&2; exit 2 ;;
+    esac
+done
+
+app_id=org.example.afairesi
+build=build-package
+stage=$PWD/$build/stage
+
+passed=0
+failed=0
+ok() { echo "ok    $*"; passed=$((passed + 1)); }
+fail() { echo "FAIL  $*"; failed=$((failed + 1)); }
+# check DESCRIPTION COMMAND...: one check, passed when COMMAND succeeds.
+check() {
+    local description=$1
+    shift
+    if "$@"; then ok "$description"; else fail "$description"; fi
+}
+# quietly LOG COMMAND...: runs COMMAND into LOG and shows the log's end only when it fails.
+# Outside a check, a failing step ends the script (set -e).
+quietly() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 && return 0
+    tail -n 40 "$log" | sed 's/^/      /'
+    echo "      '$*' failed; the whole log is $log"
+    return 1
+}
+
+extra_packages=()
+$with_chroot && extra_packages+=(debootstrap)
+scripts/setup-debian.sh "${extra_packages[@]}"
+
+echo "== release build in $build/"
+mkdir -p "$build"
+quietly "$build/configure.log" cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DAFAIRESI_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+quietly "$build/build.log" cmake --build "$build" -j"$(nproc)"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+echo "version $version"
+
+# Every file the installation must hold, below the prefix's root: one hicolor PNG for each size
+# in packaging/icons/hicolor/.
+expected=(
+    usr/bin/afairesi
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    usr/share/icons/hicolor/scalable/apps/afairesi.svg
+    usr/share/doc/afairesi/copyright
+)
+for png in packaging/icons/hicolor/*/apps/afairesi.png; do
+    expected+=("usr/share/icons/${png#packaging/icons/}")
+done
+expected_list=$(printf '%s\n' "${expected[@]}" | sort)
+
+# same_files WHAT LIST: the LIST of files (one a line) is exactly the expected one.
+same_files() {
+    local what=$1 list=$2 missing extra
+    missing=$(comm -23 <(echo "$expected_list") <(echo "$list"))
+    extra=$(comm -13 <(echo "$expected_list") <(echo "$list"))
+    [[ -z $missing ]] || echo "      missing from $what:" $missing
+    [[ -z $extra ]] || echo "      not expected in $what:" $extra
+    [[ -z $missing && -z $extra ]]
+}
+
+echo "== cmake --install into $build/stage/"
+rm -rf "$stage"
+quietly "$build/install.log" env DESTDIR="$stage" cmake --install "$build"
+check "installs exactly the ${#expected[@]} expected files" \
+    same_files "the staging folder" "$(cd "$stage" && find . ! -type d | sed 's|^\./||' | sort)"
+check "usr/bin/afairesi is executable" test -x "$stage/usr/bin/afairesi"
+
+desktop=$stage/usr/share/applications/$app_id.desktop
+metainfo=$stage/usr/share/metainfo/$app_id.metainfo.xml
+
+echo "== desktop-file-validate $app_id.desktop"
+validate_desktop() {
+    local out status=0
+    out=$(desktop-file-validate "$desktop" 2>&1) || status=$?
+    [[ -z $out ]] || sed 's/^/      /' <<<"$out"
+    # Hints fail too: one says, for example, that the menus would not list the program.
+    [[ $status -eq 0 && -z $out ]]
+}
+check "desktop entry valid" validate_desktop
+
+echo "== appstreamcli validate --no-net $app_id.metainfo.xml"
+validate_metainfo() {
+    local out status=0
+    out=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1) || status=$?
+    sed 's/^/      /' <<<"$out"
+    [[ $status -eq 0 ]]
+}
+check "metainfo valid" validate_metainfo
+
+echo "== the files agree with each other"
+desktop_key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+xml_text() { grep -oP "<$1>\\K[^<]+" "$metainfo" | head -n 1; }
+exec_command=$(desktop_key Exec)
+exec_command=${exec_command%% *}
+check "desktop Exec '$exec_command' is the installed binary" test -x "$stage/usr/bin/$exec_command"
+icon=$(desktop_key Icon)
+check "desktop Icon '$icon' is installed as a 48x48 PNG and as an SVG" \
+    test -f "$stage/usr/share/icons/hicolor/48x48/apps/$icon.png" -a \
+    -f "$stage/usr/share/icons/hicolor/scalable/apps/$icon.svg"
+check "metainfo id is $app_id" test "$(xml_text id)" = "$app_id"
+launchable=$(grep -oP '<launchable type="desktop-id">\K[^<]+' "$metainfo" || true)
+check "metainfo launchable '$launchable' is the installed desktop entry" \
+    test -f "$stage/usr/share/applications/${launchable:-none}"
+binary=$(xml_text binary)
+check "metainfo provides binary '$binary', which is installed" test -x "$stage/usr/bin/${binary:-none}"
+release=$(grep -oP '<release [^>]*version="\K[^"]+' "$metainfo" | head -n 1 || true)
+check "metainfo's newest release '$release' is the project's version $version" \
+    test "$release" = "$version"
+
+# png_size FILE: "WIDTHxHEIGHT" from the PNG header, or nothing if FILE is no PNG.
+png_size() {
+    local -a b
+    read -r -a b < <(od -An -tu1 -w24 -N24 "$1")
+    [[ ${b[*]:0:8} == "137 80 78 71 13 10 26 10" ]] || return 0
+    echo "$(((b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19]))x$(((b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23]))"
+}
+icons_fit() {
+    local png dir size good=0
+    for png in "$stage"/usr/share/icons/hicolor/*/apps/afairesi.png; do
+        dir=${png%/apps/afairesi.png}
+        dir=${dir##*/}
+        size=$(png_size "$png")
+        [[ $size == "$dir" ]] || { echo "      $dir/apps/afairesi.png is '${size:-not a PNG}'"; good=1; }
+    done
+    grep -q '<svg' "$stage/usr/share/icons/hicolor/scalable/apps/afairesi.svg" ||
+        { echo "      scalable/apps/afairesi.svg is no SVG"; good=1; }
+    return $good
+}
+check "each hicolor PNG has the size of its folder; the scalable icon is an SVG" icons_fit
+
+echo "== cpack -G DEB"
+rm -f "$build"/afairesi_*.deb
+quietly "$build/cpack.log" cpack -G DEB -B "$PWD/$build" --config "$build/CPackConfig.cmake"
+arch=$(dpkg --print-architecture)
+deb=$build/afairesi_${version}_${arch}.deb
+if [[ ! -f $deb ]]; then
+    fail "cpack made $deb (it made: $(cd "$build" && echo *.deb))"
+    echo "packaging: $passed passed, $failed failed"
+    exit 1
+fi
+ok "cpack made $deb"
+dpkg-deb -I "$deb" control | sed 's/^/      /'
+
+field() { dpkg-deb -f "$deb" "$1"; }
+check "Package is afairesi" test "$(field Package)" = afairesi
+check "Version is $version" test "$(field Version)" = "$version"
+check "Architecture is $arch" test "$(field Architecture)" = "$arch"
+check "Section is education" test "$(field Section)" = education
+check "Maintainer is afairesi <afairesi@example.org>" \
+    test "$(field Maintainer)" = "afairesi <afairesi@example.org>"
+depends=$(field Depends)
+# depends_on NAME: NAME is one of the Depends (or of its alternatives), with or without a version.
+depends_on() { tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -qxF "$1"; }
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
+    check "Depends on $dep (found by dpkg-shlibdeps)" depends_on "$dep"
+done
+for dep in qt6-qpa-plugins fonts-urw-base35 fonts-liberation2; do
+    check "Depends on $dep" depends_on "$dep"
+done
+check "the Depends can be met on this system (apt-get --simulate)" \
+    quietly "$build/simulate.log" apt-get install --simulate "$PWD/$deb"
+
+check "the package holds exactly the ${#expected[@]} expected files" \
+    same_files "the package" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)"
+
+deb_root=$PWD/$build/deb-root
+rm -rf "$deb_root"
+dpkg-deb -x "$deb" "$deb_root"
+packed_binary=$deb_root/usr/bin/afairesi
+stripped() { ! readelf -S --wide "$packed_binary" | grep -qE ' \.(symtab|debug_[a-z]+) '; }
+check "the packed binary is stripped" stripped
+check "the packed binary answers --version with 'afairesi $version'" \
+    test "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$packed_binary" --version 2>/dev/null)" = "afairesi $version"
+check "the packed binary shows the start window (offscreen, --measure start)" \
+    quietly "$build/measure.log" env QT_QPA_PLATFORM=offscreen timeout 60 "$packed_binary" --measure start
+
+if $with_chroot; then
+    echo "== a fresh minimal Debian without build tools (debootstrap, slow)"
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    mirror=${AFAIRESI_DEBIAN_MIRROR:-$(apt-cache policy | awk -v s="$codename/main" '$3 == s { print $2; exit }')}
+    mirror=${mirror:-http://deb.debian.org/debian}
+    root=$(mktemp -d /tmp/afairesi-chroot.XXXXXX)
+    cleanup_chroot() {
+        mountpoint -q "$root/proc" && umount "$root/proc"
+        rm -rf --one-file-system "$root"
+    }
+    trap cleanup_chroot EXIT
+    echo "debootstrap --variant=minbase $codename $root $mirror"
+    quietly "$build/debootstrap.log" debootstrap --variant=minbase "$codename" "$root" "$mirror"
+    mount -t proc proc "$root/proc"
+    in_chroot() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+    cp "$deb" "$root/tmp/"
+    quietly "$build/chroot-update.log" in_chroot apt-get update
+    check "apt-get install --no-install-recommends ./${deb##*/} in the fresh system" \
+        quietly "$build/chroot-install.log" in_chroot env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "/tmp/${deb##*/}"
+    grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$build/chroot-install.log" | sed 's/^/      /'
+    no_build_tools() { ! in_chroot sh -c 'command -v cmake || command -v c++ || command -v g++ || command -v dpkg-shlibdeps'; }
+    check "the fresh system has no build tools" no_build_tools
+    all_resolved() {
+        local unresolved
+        unresolved=$(in_chroot sh -c 'for f in /usr/bin/afairesi /usr/lib/*/qt6/plugins/platforms/*.so /usr/lib/*/qt6/plugins/imageformats/*.so; do ldd "$f" | sed -n "s|^|$f: |; /not found/p"; done')
+        [[ -z $unresolved ]] || sed 's/^/      /' <<<"$unresolved"
+        [[ -z $unresolved ]]
+    }
+    check "the binary and Qt's platform and image plugins find all their libraries" all_resolved
+    fonts_there() {
+        in_chroot sh -c 'ls /usr/share/fonts/*/urw-base35/P052-Roman.* /usr/share/fonts/*/urw-base35/Z003-MediumItalic.* /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf' >/dev/null
+    }
+    check "the fonts P052, Z003 and Liberation Sans are installed" fonts_there
+    check "afairesi --version in the fresh system" \
+        test "$(in_chroot afairesi --version 2>/dev/null)" = "afairesi $version"
+    check "afairesi --measure start in the fresh system (offscreen)" \
+        quietly "$build/chroot-measure.log" in_chroot env QT_QPA_PLATFORM=offscreen timeout 60 afairesi --measure start
+    # Last, as it brings more libraries: the X11 platform plugin on a virtual X server.
+    quietly "$build/chroot-xvfb.log" in_chroot env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends xvfb xauth
+    check "afairesi --measure start in the fresh system on X11 (Xvfb)" \
+        quietly "$build/chroot-measure-xcb.log" in_chroot timeout 120 xvfb-run -a afairesi --measure start
+fi
+
+echo "packaging: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]
