@@ -15,9 +15,9 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <random>
+#include <span>
 
 using namespace afairesi;
 using afairesi::test::deliverTicks;
@@ -106,17 +106,21 @@ struct Model
     int headlightStep = 0;
     bool creditSecond = false; // Label3 shows Label5's caption
     bool creditNextSecond = false;
+    bool focusOnAnswer = false; // the step just taken sends the focus to c
     // The run.
+    bool ended = false;
     std::size_t errors = 0;
     QString lastErrorSource;
     RuntimeError::Code lastErrorCode = RuntimeError::Code::TypeMismatch;
 
     Model() { text[BoxText4] = QString::fromUtf16(start::kMotto); }
 
+    // The exercise window as the first start press creates and loads it: the minuend in a,
+    // every other box empty, both tallies 0, the rewards stopped, the credit on its first line.
     void loadExercise()
     {
         exerciseExists = true;
-        text[BoxA] = QString::fromUtf16(exercise::kMinuend);
+        text[BoxA] = QStringLiteral("10");
     }
 
     bool timerRuns(TimerId timer) const
@@ -125,7 +129,15 @@ struct Model
             return snowmanRuns;
         if (timer == ExTimer2)
             return headlightsRuns;
-        return true; // the credit label, the slideshow and the band never stop during the run
+        return !ended; // the credit label, the slideshow and the band stop only at the end
+    }
+
+    // Every timer stops and both windows vanish.
+    void end()
+    {
+        ended = true;
+        startVisible = exerciseVisible = false;
+        snowmanRuns = headlightsRuns = false;
     }
 
     void tick(TimerId timer)
@@ -164,11 +176,13 @@ struct Model
         dColour = kNeutral;
         snowmanRuns = headlightsRuns = false;
         image1 = image8 = kNoPicture;
+        focusOnAnswer = true;
     }
 
     void fail(const char *source, RuntimeError::Code code)
     {
         ++errors;
+        focusOnAnswer = true; // the pupil goes on where the answer is typed
         lastErrorSource = QString::fromLatin1(source);
         lastErrorCode = code;
     }
@@ -252,34 +266,37 @@ struct Choice
     int weight;
 };
 
+// The weights give a mix of checks of which about a third reach a verdict, right and wrong about
+// as often, and the rest raise run-time errors of every kind (b, a, the difference, c; empty,
+// garbage, too big).
 // clang-format off
 constexpr Choice kOnExercise[] = {
-    {Act::Check, 0, 16},        {Act::AnswerRight, 0, 10},  {Act::AnswerWrong, 0, 4},
-    {Act::NewAttempt, 0, 9},    {Act::Return, 0, 2},
-    {Act::Click, BoxC, 3},      {Act::Click, BoxA, 1},      {Act::Click, BoxB, 1},
-    {Act::Click, BoxD, 1},
-    {Act::Type, BoxC, 9},       {Act::Type, BoxA, 2},       {Act::Type, BoxB, 2},
-    {Act::Type, BoxD, 1},       {Act::Type, BoxText2, 2},   {Act::Type, BoxText3, 1},
-    {Act::Clear, BoxC, 2},      {Act::Clear, BoxA, 1},      {Act::Clear, BoxB, 1},
-    {Act::Clear, BoxD, 1},      {Act::Clear, BoxText2, 1},  {Act::Clear, BoxText3, 1},
-    {Act::Backspace, BoxC, 2},  {Act::Backspace, BoxA, 1},  {Act::Backspace, BoxB, 1},
-    {Act::SetMinuend, 0, 4},    {Act::Tab, 0, 2},
-    {Act::Tick, ExTimer1, 5},   {Act::Tick, ExTimer2, 5},   {Act::Tick, ExTimer3, 2},
-    {Act::Tick, StartTimer1, 2}, {Act::Tick, StartTimer2, 2},
+    {Act::Check, 0, 16},          {Act::AnswerRight, 0, 14},    {Act::AnswerWrong, 0, 5},
+    {Act::NewAttempt, 0, 10},     {Act::SetMinuend, 0, 5},      {Act::Return, 0, 2},
+    {Act::Click, BoxC, 3},        {Act::Click, BoxA, 1},        {Act::Click, BoxB, 1},
+    {Act::Click, BoxD, 1},        {Act::Tab, 0, 2},
+    {Act::Type, BoxC, 5},         {Act::Type, BoxA, 1},         {Act::Type, BoxB, 1},
+    {Act::Type, BoxD, 1},         {Act::Type, BoxText2, 2},     {Act::Type, BoxText3, 1},
+    {Act::Clear, BoxC, 2},        {Act::Clear, BoxA, 1},        {Act::Clear, BoxB, 1},
+    {Act::Clear, BoxD, 1},        {Act::Clear, BoxText2, 1},    {Act::Clear, BoxText3, 1},
+    {Act::Backspace, BoxC, 2},    {Act::Backspace, BoxA, 1},    {Act::Backspace, BoxB, 1},
+    {Act::Tick, ExTimer1, 5},     {Act::Tick, ExTimer2, 5},     {Act::Tick, ExTimer3, 2},
+    {Act::Tick, StartTimer1, 2},  {Act::Tick, StartTimer2, 2},
 };
 
 constexpr Choice kOnStart[] = {
-    {Act::Start, 0, 20},
-    {Act::Type, BoxText4, 6},   {Act::Clear, BoxText4, 2},  {Act::Backspace, BoxText4, 1},
-    {Act::Click, BoxText4, 1},  {Act::Tab, 0, 2},
-    {Act::Tick, StartTimer1, 5}, {Act::Tick, StartTimer2, 5},
-    {Act::Tick, ExTimer1, 3},   {Act::Tick, ExTimer2, 3},   {Act::Tick, ExTimer3, 3},
+    {Act::Start, 0, 20},          {Act::Tab, 0, 2},             {Act::Click, BoxText4, 1},
+    {Act::Type, BoxText4, 6},     {Act::Clear, BoxText4, 2},    {Act::Backspace, BoxText4, 1},
+    {Act::Tick, StartTimer1, 5},  {Act::Tick, StartTimer2, 5},
+    {Act::Tick, ExTimer1, 3},     {Act::Tick, ExTimer2, 3},     {Act::Tick, ExTimer3, 3},
 };
 // clang-format on
 
 const QString kForty = QStringLiteral("1234567890123456789012345678901234567890");
 
-// What a pupil may type into a box: mostly digits, now and then signs, blanks and garbage.
+// What a pupil may type into a box: mostly digits (the first pieces), now and then signs,
+// blanks and garbage.
+constexpr int kDigitPieces = 12;
 const QString kPieces[] = {
     QStringLiteral("0"),      QStringLiteral("1"),
     QStringLiteral("2"),      QStringLiteral("3"),
@@ -358,6 +375,7 @@ private:
     Model model;
     std::mt19937_64 rng;
     std::deque<Step> recent; // the last steps, for the failure message
+    QString tickMismatch;    // a tick delivered to a stopped timer, or none to a running one
 
     int below(int n) { return int(rng() % quint64(n)); }
 
@@ -426,8 +444,7 @@ private:
 
     QString spellRight(int answer)
     {
-        QString text;
-        text.fill(u' ', below(3) == 0 ? below(3) : 0);
+        QString text(below(3) == 0 ? below(3) : 0, u' ');
         if (answer < 0)
             text += u'-';
         else if (below(5) == 0)
@@ -492,7 +509,8 @@ private:
                 model.text[BoxC].clear();
             break;
         case Act::Type:
-            step.typed = below(3) ? kPieces[below(12)] : kPieces[below(int(std::size(kPieces)))];
+            step.typed =
+                below(3) ? kPieces[below(kDigitPieces)] : kPieces[below(int(std::size(kPieces)))];
             typeAtEnd(box(step.target), step.typed);
             model.text[step.target] += step.typed;
             break;
@@ -533,13 +551,10 @@ private:
         }
         case Act::End:
             QTest::mouseClick(&start().Command2, Qt::LeftButton);
-            model.startVisible = false;
-            model.exerciseVisible = false;
+            model.end();
             break;
         }
     }
-
-    QString tickMismatch;
 
     // The name of the holder whose picture p is, for the failure message.
     QString pictureName(const Picture &p)
@@ -581,7 +596,7 @@ private:
 
         if (!tickMismatch.isEmpty())
             out << tickMismatch;
-        if (ends->count != (model.startVisible || model.exerciseVisible ? 0 : 1))
+        if (ends->count != (model.ended ? 1 : 0))
             out << QStringLiteral("the run ended %1 times").arg(ends->count);
 
         Form2 &form2 = start();
@@ -616,6 +631,10 @@ private:
                 out << QStringLiteral("d's colour is %1, expected %2")
                            .arg(form1->d.BackColor().value, 6, 16, QChar(u'0'))
                            .arg(model.dColour.value, 6, 16, QChar(u'0'));
+            if (model.focusOnAnswer && form1->focusWidget() != &form1->c)
+                out << QStringLiteral("the focus is on %1, expected c")
+                           .arg(form1->focusWidget() ? form1->focusWidget()->objectName()
+                                                     : QStringLiteral("nothing"));
             flag("Timer1 running", form1->Timer1.Enabled(), model.snowmanRuns);
             flag("Timer2 running", form1->Timer2.Enabled(), model.headlightsRuns);
             const std::array<const Image *, kSnowmanFrames> snowman{&form1->Image2, &form1->Image3,
@@ -655,6 +674,7 @@ private:
     bool take(Step step, quint64 seed, qint64 index)
     {
         tickMismatch.clear();
+        model.focusOnAnswer = false;
         perform(step);
         recent.push_back(step);
         if (recent.size() > 16)
@@ -683,6 +703,8 @@ private:
 private Q_SLOTS:
     void initTestCase() { test::setUpApplication(); }
 
+    // The walk never enters the event loop: no timer's own interval can elapse into it, so
+    // every tick is one the walk delivers, and nothing is painted.
     void walk()
     {
         const quint64 seed = environmentNumber("AFAIRESI_WALK_SEED", 20260314);
@@ -708,8 +730,6 @@ private Q_SLOTS:
         if (!take({Act::End, 0, QString(), 0.0f}, seed, steps + 2))
             return;
         QCOMPARE(ends->count, 1);
-        { std::map<QString,int> m; for (std::size_t i=0;i<reporter->sources.size();++i) m[reporter->sources[i]+QString::number(int(reporter->codes[i]))]++; for (auto &[k,v]: m) qInfo("SRC %s %d", qPrintable(k), v); }
-        qInfo("STATS correct %lld wrong %lld errors %zu a=%s c=%s t4len %lld", (long long)model.correct, (long long)model.wrong, model.errors, qPrintable(model.text[BoxA]), qPrintable(model.text[BoxC]), (long long)model.text[BoxText4].size());
         for (Form *window : std::initializer_list<Form *>{&start(), navigation->exerciseWindow()}) {
             if (!window)
                 continue;
