@@ -6,7 +6,6 @@
 #include "test_support.h"
 
 #include <QFontMetrics>
-#include <QRawFont>
 #include <QtTest>
 #include <memory>
 
@@ -436,13 +435,8 @@ private Q_SLOTS:
             {&form->Command3, form->Command3.Caption()},
         };
         for (const auto &[control, text] : texts) {
-            const QRawFont raw = QRawFont::fromFont(control->font());
-            for (const QChar ch : text)
-                QVERIFY2(ch == u' ' || raw.supportsCharacter(ch),
-                         qPrintable(control->objectName() + u": " + ch));
-            const int width = QFontMetrics(control->font()).horizontalAdvance(text);
-            QVERIFY2(width <= control->width() - 4,
-                     qPrintable(control->objectName() + u": " + text));
+            const QString problem = test::textProblem(*control, text, 4);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         // The new-attempt caption wraps onto two lines, as a platform button would.
         const QRect caption = form->Command1.captionRect();

@@ -4,8 +4,6 @@
 #include "start_texts.h"
 #include "test_support.h"
 
-#include <QFontMetrics>
-#include <QRawFont>
 #include <QtTest>
 #include <memory>
 
@@ -112,12 +110,8 @@ private Q_SLOTS:
             {&form->Text4, QString::fromUtf16(start::kWebAddress)},
         };
         for (const auto &[control, text] : texts) {
-            const QRawFont raw = QRawFont::fromFont(control->font());
-            for (const QChar ch : text)
-                QVERIFY2(ch == u' ' || raw.supportsCharacter(ch),
-                         qPrintable(control->objectName() + u": " + ch));
-            QVERIFY2(QFontMetrics(control->font()).horizontalAdvance(text) <= control->width() - 8,
-                     qPrintable(control->objectName() + u": " + text));
+            const QString problem = test::textProblem(*control, text, 8);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         QCOMPARE(form->Command1.Caption(), QStringLiteral("Α Ρ Χ Η"));
         QCOMPARE(form->Command1.Caption().at(0).unicode(), 0x0391); // Greek, not Latin A

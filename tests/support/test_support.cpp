@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QRawFont>
 #include <QStyle>
 #include <QTimer>
 #include <QTimerEvent>
@@ -44,6 +46,18 @@ int deliverTicks(QObject &window, const char *timerName, int n)
         ++delivered;
     }
     return delivered;
+}
+
+QString textProblem(const QWidget &control, const QString &text, int margin)
+{
+    const QString where = control.objectName() + u": ";
+    const QRawFont raw = QRawFont::fromFont(control.font());
+    for (const QChar ch : text)
+        if (ch != u' ' && !raw.supportsCharacter(ch))
+            return where + u"no glyph for " + ch;
+    if (QFontMetrics(control.font()).horizontalAdvance(text) > control.width() - margin)
+        return where + u"too wide: " + text;
+    return {};
 }
 
 void typeText(QWidget &widget, const QString &text)

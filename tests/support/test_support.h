@@ -66,6 +66,10 @@ public:
     int count = 0;
 };
 
+// Why text would not show whole in control: a character its font cannot draw, or a line wider
+// than the control less margin pixels. Empty when it shows whole.
+QString textProblem(const QWidget &control, const QString &text, int margin);
+
 // Types text key by key, Greek letters included.
 void typeText(QWidget &widget, const QString &text);
 
