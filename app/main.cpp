@@ -54,9 +54,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     QCommandLineOption measure(QStringLiteral("measure"),
-                               QStringLiteral("Quit after the first paint of the start window "
-                                              "(start) or of the exercise window (exercise)."),
-                               QStringLiteral("window"));
+                               QStringLiteral("For measuring: start, exercise or reward."),
+                               QStringLiteral("what"));
     measure.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(measure);
     parser.process(app);
@@ -72,6 +71,6 @@ int main(int argc, char *argv[])
     afairesi::Navigation navigation(random);
     navigation.start();
     if (parser.isSet(measure))
-        afairesi::quitAfterFirstPaint(navigation, parser.value(measure));
+        afairesi::measure(navigation, parser.value(measure));
     return QApplication::exec();
 }

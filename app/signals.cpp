@@ -8,8 +8,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
+#include <functional>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace afairesi {
 
@@ -24,23 +26,49 @@ void onSignal(int)
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
-class FirstPaint : public QObject
+// Runs an action once, after the first paint of a window has finished.
+class AfterFirstPaint : public QObject
 {
 public:
-    using QObject::QObject;
+    AfterFirstPaint(QWidget &window, std::function<void()> action)
+        : QObject(&window), m_action(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // Let this paint finish, then leave.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        if (event->type() == QEvent::Paint && m_action) {
+            // Let this paint finish, then act.
+            QTimer::singleShot(0, qApp, std::exchange(m_action, {}));
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    bool m_seen = false;
+    std::function<void()> m_action;
 };
+
+void afterFirstPaint(QWidget &window, std::function<void()> action)
+{
+    new AfterFirstPaint(window, std::move(action));
+}
+
+void quit()
+{
+    QCoreApplication::exit(0);
+}
+
+// A new attempt, the right answer typed in, the check: the reward animations begin.
+void answerRight(Form1 &exercise)
+{
+    exercise.Command1.click();
+    bool ok = false;
+    const int subtrahend = exercise.b.Text().toInt(&ok);
+    if (ok)
+        exercise.c.setText(QString::number(10 - subtrahend));
+    exercise.Command2.click();
+}
 
 } // namespace
 
@@ -63,14 +91,22 @@ void endOnTerminationSignals()
     sigaction(SIGINT, &action, nullptr);
 }
 
-void quitAfterFirstPaint(Navigation &navigation, const QString &window)
+void measure(Navigation &navigation, const QString &what)
 {
-    QWidget *watched = &navigation.startWindow();
-    if (window == u"exercise") {
-        navigation.startWindow().Command1.click();
-        watched = navigation.exerciseWindow();
+    Form2 &start = navigation.startWindow();
+    if (what != u"exercise" && what != u"reward") {
+        afterFirstPaint(start, quit);
+        return;
     }
-    watched->installEventFilter(new FirstPaint(watched));
+    // The start window is painted first, as it is when the pupil presses the start button.
+    afterFirstPaint(start, [&navigation, what] {
+        navigation.startWindow().Command1.click();
+        Form1 &exercise = *navigation.exerciseWindow();
+        if (what == u"exercise")
+            afterFirstPaint(exercise, quit);
+        else
+            afterFirstPaint(exercise, [&exercise] { answerRight(exercise); });
+    });
 }
 
 } // namespace afairesi

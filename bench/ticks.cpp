@@ -1,0 +1,200 @@
+// The cost of the program's recurring work: one tick of each animation and alternation, one
+// check, and next to them one picture decode. Each measured step includes the repaint it
+// causes, delivered at once.
+//
+// Run it under callgrind to count instructions:
+//   valgrind --tool=callgrind bench-ticks
+// The counters are zeroed before each measured step and dumped after it under the step's
+// name, "<step>/<repeats>"; the dump's total divided by the repeats is the cost of one. The
+// counts cover every thread (Qt scales and converts large images on worker threads). Without
+// valgrind it prints the wall time of one instead.
+
+#include "fonts.h"
+#include "navigation.h"
+#include "picture.h"
+#include "picture_table.h"
+#include "random_source.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStyle>
+#include <QTimer>
+#include <QTimerEvent>
+#include <cstdio>
+#include <functional>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
+#define RUNNING_ON_VALGRIND 0
+#endif
+
+using namespace afairesi;
+
+namespace {
+
+// The same subtrahend every time: 10 − 3.
+class FixedRandom final : public RandomSource
+{
+public:
+    void Randomize() override {}
+    float RandomNext() override { return 0.3f; }
+};
+
+// Counts the paints a window receives, to know when it has been painted.
+class PaintCounter : public QObject
+{
+public:
+    using QObject::QObject;
+    int paints = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Delivers what is pending: window-system events and posted events, repaints included.
+void flush()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+// Shows nothing new until the window has been painted at least once.
+void settle(QWidget &window)
+{
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    QElapsedTimer waited;
+    waited.start();
+    while (counter.paints == 0 && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    window.removeEventFilter(&counter);
+    if (counter.paints == 0)
+        std::fprintf(stderr, "bench-ticks: %s was never painted\n",
+                     qPrintable(window.windowTitle()));
+}
+
+// No timer of the window ticks by itself any more; ticks are delivered by hand only.
+void holdTimers(QWidget &window)
+{
+    for (QTimer *timer : window.findChildren<QTimer *>())
+        timer->setInterval(3600 * 1000);
+}
+
+QTimer &timerOf(QWidget &window, const char *name)
+{
+    auto *timer = window.findChild<QTimer *>(QString::fromLatin1(name));
+    Q_ASSERT(timer);
+    return *timer;
+}
+
+// One tick of a running timer, as its interval passing would deliver it, and its repaint.
+void tick(QTimer &timer)
+{
+    if (!timer.isActive()) {
+        std::fprintf(stderr, "bench-ticks: %s is not running\n", qPrintable(timer.objectName()));
+        return;
+    }
+    QTimerEvent event(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &event);
+    flush();
+}
+
+void measure(const char *step, int repeats, const std::function<void()> &once)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray name = QByteArray(step) + '/' + QByteArray::number(repeats);
+    CALLGRIND_ZERO_STATS;
+    for (int i = 0; i < repeats; ++i)
+        once();
+    CALLGRIND_DUMP_STATS_AT(name.constData());
+    const qint64 ns = clock.nsecsElapsed();
+    if (!RUNNING_ON_VALGRIND)
+        std::printf("%-36s %10.1f µs\n", step, double(ns) / repeats / 1000.0);
+    else
+        std::printf("%s\n", name.constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontStandIns();
+
+    // A picture decode, as a window does it for each of its pictures when it is created.
+    Picture kept = decodePicture(resourcePath(PictureId::Cover1)); // loads the JPEG reader
+    measure("decode_cover_370x512", 5, [] { decodePicture(resourcePath(PictureId::Cover1)); });
+    measure("decode_snowman_395x295", 5, [] { decodePicture(resourcePath(PictureId::Snowman1)); });
+    measure("decode_car_295x105", 5, [] { decodePicture(resourcePath(PictureId::CarPlain)); });
+
+    FixedRandom random;
+    Navigation navigation(random);
+    navigation.start();
+    Form2 &start = navigation.startWindow();
+    holdTimers(start);
+    settle(start);
+
+    QTimer &slideshow = timerOf(start, "Timer1");
+    QTimer &band = timerOf(start, "Timer2");
+    // The first cycle scales each cover to the display; later ones only show it.
+    measure("slideshow_first_cycle", 3, [&] { tick(slideshow); });
+    measure("slideshow_tick", 30, [&] { tick(slideshow); });
+    tick(band);
+    measure("band_tick", 30, [&] { tick(band); });
+
+    // Form1 is created, shown and painted; the start window is hidden.
+    measure("press_start", 1, [&] {
+        start.Command1.click();
+        holdTimers(*navigation.exerciseWindow());
+        settle(*navigation.exerciseWindow());
+        flush();
+    });
+    Form1 &exercise = *navigation.exerciseWindow();
+    flush();
+
+    exercise.Command1.click(); // a new attempt: 10 − 3
+    flush();
+    measure("new_attempt", 10, [&] {
+        exercise.Command1.click();
+        flush();
+    });
+    measure("check_right", 10, [&] {
+        exercise.c.setText(QStringLiteral("7"));
+        exercise.Command2.click();
+        flush();
+    });
+    measure("check_wrong", 10, [&] {
+        exercise.c.setText(QStringLiteral("6"));
+        exercise.Command2.click();
+        flush();
+    });
+
+    // A right answer starts both reward animations.
+    exercise.Command1.click();
+    exercise.c.setText(QStringLiteral("7"));
+    exercise.Command2.click();
+    flush();
+    QTimer &snowman = timerOf(exercise, "Timer1");
+    QTimer &headlights = timerOf(exercise, "Timer2");
+    QTimer &credit = timerOf(exercise, "Timer3");
+    measure("snowman_first_cycle", 6, [&] { tick(snowman); });
+    measure("snowman_tick", 60, [&] { tick(snowman); });
+    measure("headlights_first_cycle", 9, [&] { tick(headlights); });
+    measure("headlights_tick", 90, [&] { tick(headlights); });
+    tick(credit);
+    measure("credit_tick", 30, [&] { tick(credit); });
+    return 0;
+}
