@@ -4,10 +4,14 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTextOption>
+#include <cstdlib>
 #include <limits>
 
 namespace afairesi {
@@ -27,9 +31,61 @@ Qt::Alignment qtAlignment(Align align)
 
 // --- TextBox -------------------------------------------------------------------------------
 
+namespace {
+
+// Text boxes are drawn flat and sunken, as the window designer drew them: the box's colour
+// inside a two-pixel bevel. It paints every pixel of the box and costs a few rectangle fills.
+class TextBoxStyle : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_FrameLineEdit)
+            return; // drawn with the panel
+        if (element != PE_PanelLineEdit) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QRect r = option->rect;
+        painter->fillRect(r.adjusted(2, 2, -2, -2), option->palette.color(QPalette::Base));
+        auto bevel = [&](int inset, QColor topLeft, QColor bottomRight) {
+            const QRect b = r.adjusted(inset, inset, -inset, -inset);
+            painter->fillRect(b.left(), b.top(), b.width() - 1, 1, topLeft);
+            painter->fillRect(b.left(), b.top(), 1, b.height() - 1, topLeft);
+            painter->fillRect(b.left(), b.bottom(), b.width(), 1, bottomRight);
+            painter->fillRect(b.right(), b.top(), 1, b.height(), bottomRight);
+        };
+        bevel(0, QColor(128, 128, 128), QColor(255, 255, 255));
+        bevel(1, QColor(64, 64, 64), QColor(212, 208, 200));
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_DefaultFrameWidth)
+            return 2;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle *textBoxStyle()
+{
+    static QPointer<TextBoxStyle> style;
+    if (!style) {
+        style = new TextBoxStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max()); // a text box sets no limit of its own
+    setStyle(textBoxStyle());
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TextBox::setText(const QString &text)
@@ -83,6 +139,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // sunken like the single-line boxes
     QTextOption option = document()->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
@@ -171,16 +228,15 @@ void CommandButton::paintEvent(QPaintEvent *)
 
 // --- Image ---------------------------------------------------------------------------------
 
-Image::Image(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+Image::Image(QWidget *parent) : QWidget(parent) {}
 
 void Image::setPicture(afairesi::Picture picture)
 {
     if (picture == m_picture)
         return;
     m_picture = std::move(picture);
+    // A picture fills the whole box, so what lies under it need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_picture));
     update();
 }
 
@@ -204,17 +260,30 @@ LineLayer::LineLayer(QWidget *parent, std::vector<LineRow> lines)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void LineLayer::paintEvent(QPaintEvent *)
+void LineLayer::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     for (const LineRow &line : m_lines) {
-        QPen pen(colorFromBgr(line.colour), line.width, Qt::SolidLine, Qt::SquareCap);
-        painter.setPen(pen);
-        // A line of odd width is centred on its pixel row or column.
-        const qreal offset = (line.width % 2) ? 0.5 : 0.0;
-        painter.drawLine(
-            QPointF(pixelsFromTwips(line.x1) + offset, pixelsFromTwips(line.y1) + offset),
-            QPointF(pixelsFromTwips(line.x2) + offset, pixelsFromTwips(line.y2) + offset));
+        // Every line runs straight across or down: it is a band of pixels, as wide as the
+        // line, centred on its row or column and reaching half its width past each end.
+        const int x1 = pixelsFromTwips(line.x1), x2 = pixelsFromTwips(line.x2);
+        const int y1 = pixelsFromTwips(line.y1), y2 = pixelsFromTwips(line.y2);
+        const int half = line.width / 2;
+        QRect band;
+        if (y1 == y2)
+            band = QRect(std::min(x1, x2) - half, y1 - half, std::abs(x2 - x1) + line.width,
+                         line.width);
+        else if (x1 == x2)
+            band = QRect(x1 - half, std::min(y1, y2) - half, line.width,
+                         std::abs(y2 - y1) + line.width);
+        if (band.isValid()) {
+            if (event->rect().intersects(band))
+                painter.fillRect(band, colorFromBgr(line.colour));
+            continue;
+        }
+        const qreal offset = (line.width % 2) ? 0.5 : 0.0; // a slanted line, drawn as such
+        painter.setPen(QPen(colorFromBgr(line.colour), line.width, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QPointF(x1 + offset, y1 + offset), QPointF(x2 + offset, y2 + offset));
     }
 }
 
