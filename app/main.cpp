@@ -1,6 +1,7 @@
 // afairesi: a pupil practises subtraction from 10.
 
 #include "fonts.h"
+#include "measure.h"
 #include "navigation.h"
 #include "random_source.h"
 #include "run.h"
