@@ -3,14 +3,10 @@
 #include "run.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <csignal>
-#include <functional>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <utility>
 
 namespace afairesi {
 

@@ -1,9 +1,11 @@
 // The whole run: start-up on the start window, the moves between the windows, and the end.
 
 #include "navigation.h"
+#include "signals.h"
 #include "test_support.h"
 
 #include <QtTest>
+#include <csignal>
 #include <memory>
 
 using namespace afairesi;
@@ -139,6 +141,23 @@ private Q_SLOTS:
         if (navigation->exerciseWindow())
             QVERIFY(!exercise().isVisible());
         QVERIFY(!start().Timer1.isActive());
+    }
+
+    void terminationSignalsEndTheRun_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void terminationSignalsEndTheRun()
+    {
+        QFETCH(int, signal);
+        endOnTerminationSignals();
+        press(start().Command1);
+        std::raise(signal);
+        QTRY_COMPARE(ends->count, 1); // the event loop picks the signal up
+        QVERIFY(!start().isVisible() && !exercise().isVisible());
+        QVERIFY(!exercise().Timer3.isActive());
     }
 
     // A pupil's whole road: start, a new attempt, an answer, the verdict, back, and the end.
