@@ -35,14 +35,14 @@ QString standInFor(const QString &face)
     return face;
 }
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontSpec &wanted)
 {
     // Ask for the stand-in by name: fontconfig would otherwise pick its own alias for the
     // designed face, which differs from machine to machine.
-    QFont font(standInFor(QString::fromLatin1(spec.face)));
-    font.setPixelSize(pixelSizeFromPoints(spec.points));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(standInFor(QString::fromLatin1(wanted.face)));
+    font.setPixelSize(pixelSizeFromPoints(wanted.points));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

@@ -35,7 +35,7 @@ QString standInFor(const QString &face);
 
 // The QFont for a layout's font: pixel-sized and unhinted, so that text looks the same on
 // every machine and at every scale.
-QFont makeFont(const FontSpec &spec);
+QFont makeFont(const FontSpec &wanted);
 
 // The window's default font (used where a layout says "the window's default font").
 inline constexpr FontSpec kDefaultFont{"MS Sans Serif", 8.25, false};
