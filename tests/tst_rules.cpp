@@ -23,19 +23,6 @@ char *toString(Verdict verdict)
 {
     return qstrdup(verdict == Verdict::Correct ? "Correct" : "Wrong");
 }
-
-char *toString(RuntimeError::Code code)
-{
-    switch (code) {
-    case RuntimeError::Code::TypeMismatch:
-        return qstrdup("TypeMismatch");
-    case RuntimeError::Code::Overflow:
-        return qstrdup("Overflow");
-    case RuntimeError::Code::FloatingPoint:
-        return qstrdup("FloatingPoint");
-    }
-    return qstrdup("?");
-}
 } // namespace afairesi
 
 class tst_Rules : public QObject

@@ -42,14 +42,6 @@ const char *codeName(Code code)
 }
 } // namespace
 
-namespace afairesi {
-// Lets QCOMPARE name the codes it compares.
-char *toString(RuntimeError::Code code)
-{
-    return qstrdup(codeName(code));
-}
-} // namespace afairesi
-
 namespace {
 
 // The RuntimeError that f raises, or nothing when it returns normally.

@@ -11,6 +11,21 @@
 #include <QTimerEvent>
 #include <QtTest>
 
+namespace afairesi {
+char *toString(RuntimeError::Code code)
+{
+    switch (code) {
+    case RuntimeError::Code::TypeMismatch:
+        return qstrdup("TypeMismatch");
+    case RuntimeError::Code::Overflow:
+        return qstrdup("Overflow");
+    case RuntimeError::Code::FloatingPoint:
+        return qstrdup("FloatingPoint");
+    }
+    return qstrdup("?");
+}
+} // namespace afairesi
+
 namespace afairesi::test {
 
 namespace {

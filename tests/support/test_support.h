@@ -12,6 +12,11 @@
 #include <QWidget>
 #include <vector>
 
+namespace afairesi {
+// Lets QCOMPARE name the run-time error codes it compares.
+char *toString(RuntimeError::Code code);
+} // namespace afairesi
+
 namespace afairesi::test {
 
 // The look and fonts of the program, for a test application.
