@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: once in an ordinary build and
 # once built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; then checks
-# the installed files and the Debian package.
+# the installed files, the Debian package, and that the pictures match their sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +22,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== install and package"
 scripts/check-packaging.sh
+
+echo "== the pictures match their sources"
+scripts/setup-debian.sh python3 librsvg2-bin netpbm libjpeg-turbo-progs
+assets/art/check.sh
