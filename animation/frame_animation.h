@@ -27,7 +27,6 @@ public:
     void ShowFirstFrame() { m_display.setPicture(m_frames.front()->Picture()); }
 
     const Variant &Step() const { return m_step; }
-    bool isRunning() const { return m_timer.Enabled(); }
 
 private:
     Image &m_display;

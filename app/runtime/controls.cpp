@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
 #include <QTextOption>
 #include <cstdlib>
 #include <limits>
@@ -186,8 +186,7 @@ void CommandButton::setBackColor(Bgr colour)
 
 QRect CommandButton::captionRect() const
 {
-    const QRect inner = rect().adjusted(3, 3, -3, -3);
-    return fontMetrics().boundingRect(inner, Qt::AlignCenter | Qt::TextWordWrap, text());
+    return fontMetrics().boundingRect(captionArea(), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
 void CommandButton::paintEvent(QPaintEvent *)
@@ -210,20 +209,13 @@ void CommandButton::paintEvent(QPaintEvent *)
     painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
     painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
 
-    QRect text = r.adjusted(3, 3, -3, -3);
+    // The window's focus frame shows the keyboard focus, so the button draws none of its own.
+    QRect text = captionArea();
     if (down)
         text.translate(1, 1);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.setFont(font());
     painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, this->text());
-
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = captionRect().adjusted(-2, -1, 2, 1).intersected(r.adjusted(3, 3, -3, -3));
-        option.backgroundColor = face;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
 }
 
 // --- Image ---------------------------------------------------------------------------------

@@ -87,6 +87,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRect captionArea() const { return rect().adjusted(3, 3, -3, -3); } // inside the bevel
     Bgr m_backColor{0x00C0C0C0};
 };
 

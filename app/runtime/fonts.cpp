@@ -7,18 +7,19 @@
 namespace afairesi {
 
 namespace {
-// fonts-urw-base35 and fonts-liberation2 in Debian. Z003 has no bold: Qt emboldens it.
+struct FontStandIn
+{
+    const char *face;
+    const char *standIn;
+};
+
+// The single substitution table. fonts-urw-base35 and fonts-liberation2 in Debian. Z003 has no bold: Qt emboldens it.
 constexpr std::array kStandIns{
     FontStandIn{"Palatino Linotype", "P052"},
     FontStandIn{"Monotype Corsiva", "Z003"},
     FontStandIn{"MS Sans Serif", "Liberation Sans"},
 };
 } // namespace
-
-std::span<const FontStandIn> fontStandIns()
-{
-    return kStandIns;
-}
 
 void installFontStandIns()
 {

@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QString>
-#include <span>
 
 namespace afairesi {
 
@@ -17,15 +16,6 @@ struct FontSpec
     bool italic = false;
     constexpr bool operator==(const FontSpec &) const = default;
 };
-
-struct FontStandIn
-{
-    const char *face;
-    const char *standIn;
-};
-
-// The single substitution table.
-std::span<const FontStandIn> fontStandIns();
 
 // Registers the stand-ins with Qt's font matching; call once, before any window is built.
 void installFontStandIns();
