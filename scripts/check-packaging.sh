@@ -55,7 +55,7 @@ scripts/setup-debian.sh "${extra_packages[@]}"
 echo "== release build in $build/"
 mkdir -p "$build"
 quietly "$build/configure.log" cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DAFAIRESI_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+    -DAFAIRESI_BUILD_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_INSTALL_PREFIX=/usr
 quietly "$build/build.log" cmake --build "$build" -j"$(nproc)"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 echo "version $version"

@@ -1,28 +1,35 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: once in an ordinary build and
-# once built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; then checks
-# the installed files, the Debian package, and that the pictures match their sources.
+# once built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, both with
+# warnings as errors; then checks the code's format, the installed files, the Debian package,
+# and that the pictures match their sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-debian.sh
+scripts/setup-debian.sh python3 librsvg2-bin netpbm libjpeg-turbo-progs
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# The options are pinned, so that a build folder configured otherwise earlier cannot pass
+# with fewer tests or with warnings; ctest fails when it finds no test at all.
+configure=(-DAFAIRESI_BUILD_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+
+echo "== the code keeps its format"
+scripts/check-format.sh
+
 echo "== build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DAFAIRESI_SANITIZE=OFF "${configure[@]}" >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 
 echo "== build and test with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DAFAIRESI_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DAFAIRESI_SANITIZE=ON "${configure[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j"$jobs"
+    ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
 
 echo "== install and package"
 scripts/check-packaging.sh
 
 echo "== the pictures match their sources"
-scripts/setup-debian.sh python3 librsvg2-bin netpbm libjpeg-turbo-progs
 assets/art/check.sh
