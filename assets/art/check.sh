@@ -1,7 +1,21 @@
 #!/bin/sh
-# Renders all pictures and icons afresh into a scratch folder and checks that
-# they are byte for byte the files in the source tree.  Exits 0 if they are.
+# Renders all pictures and icons afresh into a scratch folder and checks that the files in the
+# source tree come from their sources: each must decode to pixels that no eye tells apart from
+# the fresh rendering (PSNR of at least 45 dB), so that a point update of librsvg, the fonts or
+# libjpeg does not fail the check while a changed drawing does. Exits 0 if all match.
+#
+#   assets/art/check.sh           decoded pixels, PSNR >= 45 dB (the figure is printed)
+#   assets/art/check.sh --exact   the files byte for byte
+#
+# Needs what render.sh needs.
 set -eu
+
+exact=false
+case ${1:-} in
+    --exact) exact=true ;;
+    "") ;;
+    *) sed -n '2,10s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
+esac
 
 art=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$art/../.." && pwd)
@@ -9,37 +23,52 @@ root=$(cd "$art/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT HUP INT TERM
 
-"$art/render.sh" "$tmp"
+"$art/render.sh" "$tmp/fresh" >/dev/null
+
+# decode FILE OUT: the pixels of a JPEG or PNG picture as a PNM or PAM file.
+decode() {
+    case $1 in
+        *.jpg) djpeg -pnm -outfile "$2" "$1" ;;
+        *.png) pngtopam -alphapam "$1" >"$2" ;;
+    esac
+}
 
 status=0
-files="assets/pictures/snowman1.jpg assets/pictures/snowman2.jpg
-assets/pictures/snowman3.jpg assets/pictures/snowman4.jpg
-assets/pictures/snowman5.jpg assets/pictures/snowman6.jpg
-assets/pictures/car_plain.jpg assets/pictures/car_flaring.jpg
-assets/pictures/cover1.jpg assets/pictures/cover2.jpg assets/pictures/cover3.jpg"
-for n in 16 32 48 64 128 256; do
-    files="$files packaging/icons/hicolor/${n}x${n}/apps/afairesi.png"
-done
-
-for f in $files; do
-    if [ ! -f "$root/$f" ]; then
-        echo "missing: $f (run assets/art/render.sh)" >&2
+checked=0
+# Every rendered file must be in the tree and match it.
+for fresh in $(cd "$tmp/fresh" && find . -type f | sed 's|^\./||' | sort); do
+    kept=$root/$fresh
+    checked=$((checked + 1))
+    if [ ! -f "$kept" ]; then
+        echo "missing from the tree: $fresh (run assets/art/render.sh)" >&2
         status=1
-    elif ! cmp -s "$tmp/$f" "$root/$f"; then
-        echo "differs from its sources: $f (run assets/art/render.sh)" >&2
+    elif $exact; then
+        if cmp -s "$tmp/fresh/$fresh" "$kept"; then
+            echo "same bytes        $fresh"
+        else
+            echo "differs from its sources: $fresh (run assets/art/render.sh)" >&2
+            status=1
+        fi
+    else
+        decode "$tmp/fresh/$fresh" "$tmp/a"
+        decode "$kept" "$tmp/b"
+        if figure=$(/usr/bin/python3 "$art/compare.py" "$tmp/a" "$tmp/b"); then
+            echo "$figure: $fresh"
+        else
+            echo "differs from its sources ($figure): $fresh (run assets/art/render.sh)" >&2
+            status=1
+        fi
+    fi
+done
+# Every picture or icon in the tree must come from a source.
+for kept in $(cd "$root" && find assets/pictures packaging/icons/hicolor -type f | sort); do
+    if [ ! -f "$tmp/fresh/$kept" ]; then
+        echo "in the tree but made by no source: $kept" >&2
         status=1
     fi
 done
 
-# Anything rendered that is not listed above is a file nobody checks.
-expected=$(for f in $files; do echo "$f"; done)
-extra=$(find "$tmp" -type f | sed "s|^$tmp/||" | sort | grep -vxF "$expected" || true)
-for f in $extra; do
-    echo "rendered but not checked: $f" >&2
-    status=1
-done
-
 if [ "$status" -eq 0 ]; then
-    echo "all pictures and icons match their sources"
+    echo "all $checked pictures and icons match their sources"
 fi
 exit "$status"
