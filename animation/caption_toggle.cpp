@@ -1,6 +1,7 @@
 #include "caption_toggle.h"
 
-#include "controls.h"
+#include "label.h"
+#include "text_box.h"
 
 namespace afairesi {
 
@@ -30,13 +31,8 @@ CaptionToggle::CaptionToggle(QWidget &display, const QWidget &first, const QWidg
 
 void CaptionToggle::Tick()
 {
-    if (m_toggle == 0) {
-        setTextOf(m_display, textOf(m_first));
-        m_toggle = Variant(Integer(1));
-    } else {
-        setTextOf(m_display, textOf(m_second));
-        m_toggle = Variant(Integer(0));
-    }
+    setTextOf(m_display, textOf(m_secondNext ? m_second : m_first));
+    m_secondNext = !m_secondNext;
 }
 
 } // namespace afairesi

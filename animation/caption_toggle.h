@@ -3,8 +3,6 @@
 // A text that alternates on a timer: each tick copies the text of one of two hidden sources
 // into the display, the first source and the second in turn.
 
-#include "integer.h"
-
 #include <QWidget>
 
 namespace afairesi {
@@ -17,13 +15,14 @@ public:
 
     void Tick();
 
-    const Variant &Toggle() const { return m_toggle; }
+    // True when the next tick shows the second source.
+    bool showsSecondNext() const { return m_secondNext; }
 
 private:
     QWidget &m_display;
     const QWidget &m_first;
     const QWidget &m_second;
-    Variant m_toggle; // empty or 0: the next tick shows the first source
+    bool m_secondNext = false;
 };
 
 // The text of a label (Caption) or a text box (Text).

@@ -2,18 +2,16 @@
 
 namespace afairesi {
 
-FrameAnimation::FrameAnimation(Image &display, std::vector<const Image *> frames, Timer &timer,
-                               Variant step)
-    : m_display(display), m_frames(std::move(frames)), m_timer(timer), m_step(step)
+FrameAnimation::FrameAnimation(Image &display, std::vector<const Image *> frames, Timer &timer)
+    : m_display(display), m_frames(std::move(frames)), m_timer(timer)
 {
     Q_ASSERT(!m_frames.empty());
 }
 
 void FrameAnimation::Tick()
 {
-    const auto k = std::size_t(m_step.value());
-    m_display.setPicture(m_frames[k]->Picture());
-    m_step = Variant(Integer(k + 1 == m_frames.size() ? 0 : k + 1));
+    m_display.setPicture(m_frames[m_step]->Picture());
+    m_step = m_step + 1 == m_frames.size() ? 0 : m_step + 1;
 }
 
 } // namespace afairesi

@@ -3,9 +3,10 @@
 // A picture animation on a timer: at every tick the display takes the picture of the next
 // frame holder, and after the last one it begins again with the first.
 
-#include "controls.h"
-#include "integer.h"
+#include "image.h"
+#include "timer.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace afairesi {
@@ -13,9 +14,8 @@ namespace afairesi {
 class FrameAnimation
 {
 public:
-    // step: where the animation begins; an empty variant counts as 0.
-    FrameAnimation(Image &display, std::vector<const Image *> frames, Timer &timer,
-                   Variant step = {});
+    // frames: the frame holders, in order; the first tick shows frames[0].
+    FrameAnimation(Image &display, std::vector<const Image *> frames, Timer &timer);
 
     // Shows the frame at Step and moves Step on, back to 0 after the last frame.
     void Tick();
@@ -23,16 +23,17 @@ public:
     void Start() { m_timer.setEnabled(true); }
     void Stop() { m_timer.setEnabled(false); }
     // These change the display only.
-    void ClearDisplay() { m_display.setPicture(LoadPicture()); }
+    void ClearDisplay() { m_display.setPicture({}); }
     void ShowFirstFrame() { m_display.setPicture(m_frames.front()->Picture()); }
 
-    const Variant &Step() const { return m_step; }
+    // The frame that the next tick shows.
+    std::size_t Step() const { return m_step; }
 
 private:
     Image &m_display;
     std::vector<const Image *> m_frames;
     Timer &m_timer;
-    Variant m_step;
+    std::size_t m_step = 0;
 };
 
 } // namespace afairesi

@@ -1,7 +1,5 @@
 // afairesi: a pupil practises subtraction from 10.
 
-#include "fonts.h"
-#include "measure.h"
 #include "navigation.h"
 #include "random_source.h"
 #include "run.h"
@@ -9,7 +7,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QStyle>
 #include <cstdio>
 
 namespace {
@@ -21,57 +18,50 @@ bool displayAvailable()
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-bool wantsOnlyText(int argc, char *argv[])
+void describe(QCoreApplication &app)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "-v" || arg == "-?")
-            return true;
-    }
-    return false;
+    app.setApplicationName(QStringLiteral("afairesi"));
+    app.setApplicationVersion(QStringLiteral(AFAIRESI_VERSION));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // --help and --version answer without a display.
-    if (!displayAvailable() && !wantsOnlyText(argc, argv)) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Αφαίρεση από το 10: a young pupil practises subtraction from 10."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+
+    // Help and version are answered on the terminal, with or without a display. Other
+    // options are judged once the window system has taken its own (-platform, -display …).
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    parser.parse(arguments);
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version)) {
+        QCoreApplication textOnly(argc, argv);
+        describe(textOnly);
+        parser.process(textOnly); // prints and exits
+        return 0;
+    }
+    if (!displayAvailable()) {
         std::fputs(
             "afairesi: no display found; start it from a desktop session (or set DISPLAY).\n",
             stderr);
         return 1;
     }
-    if (!displayAvailable())
-        qputenv("QT_QPA_PLATFORM", "minimal");
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("afairesi"));
-    QApplication::setApplicationVersion(QStringLiteral(AFAIRESI_VERSION));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Αφαίρεση από το 10: a young pupil practises subtraction from 10."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QCommandLineOption measure(QStringLiteral("measure"),
-                               QStringLiteral("For measuring: start, exercise or reward."),
-                               QStringLiteral("what"));
-    measure.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(measure);
+    describe(app);
     parser.process(app);
 
-    // One look on every machine, whatever the desktop's theme.
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setQuitOnLastWindowClosed(false); // only End ends the run
-    afairesi::installFontStandIns();
-    afairesi::endOnTerminationSignals();
-
+    afairesi::Run::prepareApplication();
+    afairesi::Run run;
+    afairesi::endOnTerminationSignals(run);
     afairesi::ClockRandomSource random;
-    afairesi::Navigation navigation(random);
+    afairesi::Navigation navigation(run, random);
     navigation.start();
-    if (parser.isSet(measure))
-        afairesi::measure(navigation, parser.value(measure));
     return QApplication::exec();
 }

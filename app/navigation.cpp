@@ -2,22 +2,22 @@
 
 namespace afairesi {
 
-Navigation::Navigation(RandomSource &random) : m_random(random) {}
+Navigation::Navigation(Run &run, RandomSource &random) : m_run(run), m_random(random) {}
 
 Navigation::~Navigation() = default;
 
 void Navigation::start()
 {
-    m_form2 = std::make_unique<Form2>();
-    m_form2->onStart = [this] { goToExercise(); };
+    m_form2 = std::make_unique<Form2>(m_run);
+    QObject::connect(m_form2.get(), &Form2::startRequested, [this] { goToExercise(); });
     m_form2->Show();
 }
 
 Form1 &Navigation::form1()
 {
     if (!m_form1) {
-        m_form1 = std::make_unique<Form1>(m_random);
-        m_form1->onReturn = [this] { goToStart(); };
+        m_form1 = std::make_unique<Form1>(m_run, m_random);
+        QObject::connect(m_form1.get(), &Form1::returnRequested, [this] { goToStart(); });
     }
     return *m_form1;
 }

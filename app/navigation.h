@@ -12,10 +12,13 @@
 
 namespace afairesi {
 
+class Run;
+
 class Navigation
 {
 public:
-    explicit Navigation(RandomSource &random);
+    // run and random must outlive the navigation.
+    Navigation(Run &run, RandomSource &random);
     ~Navigation();
 
     // Creates and loads the start window and shows it.
@@ -30,6 +33,7 @@ private:
     void goToExercise();
     void goToStart();
 
+    Run &m_run;
     RandomSource &m_random;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form1> m_form1;

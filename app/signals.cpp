@@ -12,9 +12,10 @@ namespace afairesi {
 
 namespace {
 
+// A signal handler may only write to a descriptor; the event loop reads it and ends the run.
 int signalPipe[2] = {-1, -1};
+QSocketNotifier *notifier = nullptr;
 
-// Only async-signal-safe work here: the event loop does the rest.
 void onSignal(int)
 {
     const char byte = 1;
@@ -23,23 +24,26 @@ void onSignal(int)
 
 } // namespace
 
-void endOnTerminationSignals()
+void endOnTerminationSignals(Run &run)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
-    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
+    if (!notifier) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+            return;
+        notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+        struct sigaction action = {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            sigaction(signal, &action, nullptr);
+    }
+    // A later call hands the signals to its own run.
+    notifier->disconnect();
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [&run] {
         char byte;
         [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-        notifier->setEnabled(false);
-        Run::End();
+        run.End();
     });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
 }
 
 } // namespace afairesi

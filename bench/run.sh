@@ -29,9 +29,10 @@ out=$build/bench-results
 scripts/setup-debian.sh hyperfine valgrind xvfb xdotool time jq binutils
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAFAIRESI_BUILD_TESTS=OFF \
     -DAFAIRESI_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target afairesi bench-floor bench-ticks >/dev/null
+cmake --build "$build" -j"$(nproc)" --target afairesi bench-measure bench-floor bench-ticks >/dev/null
 
 program=$PWD/$build/app/afairesi
+measure=$PWD/$build/bench/bench-measure
 floor=$PWD/$build/bench/floor/bench-floor
 ticks=$PWD/$build/bench/bench-ticks
 rm -rf "$out"
@@ -78,7 +79,8 @@ on()
     fi
 }
 
-binary_of() { if [[ $1 == afairesi ]]; then echo "$program"; else echo "$floor"; fi; }
+# command_of WHO WHAT: the command that starts WHO and ends it at WHAT (start, exercise, reward).
+command_of() { if [[ $1 == afairesi ]]; then echo "$measure $2"; else echo "$floor --measure $2"; fi; }
 # A B in odd rounds, B A in even ones.
 order_of() { if (($1 % 2)); then echo afairesi floor; else echo floor afairesi; fi; }
 
@@ -93,7 +95,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "nan"; else printf 
 # Warm caches: font cache, libraries and plugins in the page cache.
 for platform in xcb offscreen; do
     for who in afairesi floor; do
-        on "$platform" "$(binary_of "$who")" --measure start >/dev/null 2>&1
+        on "$platform" $(command_of "$who" start) >/dev/null 2>&1
     done
 done
 
@@ -105,7 +107,7 @@ for ((round = 1; round <= startup_rounds; ++round)); do
         for who in $(order_of "$round"); do
             on "$platform" hyperfine -N --style none --warmup 2 --runs "$runs" \
                 --export-json "$out/startup-$platform-$who-$round.json" \
-                "$(binary_of "$who") --measure start" >>"$out/hyperfine.log" 2>&1 ||
+                "$(command_of "$who" start)" >>"$out/hyperfine.log" 2>&1 ||
                 { echo "hyperfine failed: see $out/hyperfine.log" >&2; exit 1; }
         done
     done
@@ -126,7 +128,7 @@ callgrind_total()
     local platform=$1 who=$2 what=$3 round=$4
     local file=$out/callgrind-$platform-$who-$what-$round.out
     on "$platform" valgrind --tool=callgrind --callgrind-out-file="$file" \
-        "$(binary_of "$who")" --measure "$what" >/dev/null 2>"$file.log"
+        $(command_of "$who" "$what") >/dev/null 2>"$file.log"
     awk '/^summary:/ { print $2 }' "$file"
 }
 declare -A instructions
@@ -157,7 +159,7 @@ for ((round = 1; round <= rounds; ++round)); do
     for who in $(order_of "$round"); do
         # The program shows the start window, then the exercise window, and answers right, so
         # that both reward animations run beside the slideshow, the band and the credit line.
-        DISPLAY=$x_display "$(binary_of "$who")" --measure reward >/dev/null 2>&1 &
+        DISPLAY=$x_display $(command_of "$who" reward) >/dev/null 2>&1 &
         pid[$who]=$!
         running+=("$!")
     done

@@ -9,15 +9,15 @@
 // counts cover every thread (Qt scales and converts large images on worker threads). Without
 // valgrind it prints the wall time of one instead.
 
-#include "fonts.h"
 #include "navigation.h"
 #include "picture.h"
-#include "picture_table.h"
 #include "random_source.h"
+#include "run.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QStyle>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
 #include <cstdio>
@@ -105,6 +105,16 @@ void tick(QTimer &timer)
     flush();
 }
 
+QPushButton &button(QWidget &window, const char *name)
+{
+    return *window.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+QLineEdit &box(QWidget &window, const char *name)
+{
+    return *window.findChild<QLineEdit *>(QString::fromLatin1(name));
+}
+
 void measure(const char *step, int repeats, const std::function<void()> &once)
 {
     QElapsedTimer clock;
@@ -129,19 +139,17 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontStandIns();
+    Run::prepareApplication();
 
     // A picture decode, as a window does it for each of its pictures when it is created.
-    Picture kept = decodePicture(resourcePath(PictureId::Cover1)); // loads the JPEG reader
-    measure("decode_cover_370x512", 5, [] { decodePicture(resourcePath(PictureId::Cover1)); });
-    measure("decode_snowman_395x295", 5, [] { decodePicture(resourcePath(PictureId::Snowman1)); });
-    measure("decode_car_295x105", 5, [] { decodePicture(resourcePath(PictureId::CarPlain)); });
+    Picture kept = decodePicture(PictureId::Cover1); // loads the JPEG reader
+    measure("decode_cover_370x512", 5, [] { decodePicture(PictureId::Cover1); });
+    measure("decode_snowman_395x295", 5, [] { decodePicture(PictureId::Snowman1); });
+    measure("decode_car_295x105", 5, [] { decodePicture(PictureId::CarPlain); });
 
     FixedRandom random;
-    Navigation navigation(random);
+    Run run;
+    Navigation navigation(run, random);
     navigation.start();
     Form2 &start = navigation.startWindow();
     holdTimers(start);
@@ -157,7 +165,7 @@ int main(int argc, char *argv[])
 
     // Form1 is created, shown and painted; the start window is hidden.
     measure("press_start", 1, [&] {
-        start.Command1.click();
+        button(start, "Command1").click();
         holdTimers(*navigation.exerciseWindow());
         settle(*navigation.exerciseWindow());
         flush();
@@ -165,27 +173,27 @@ int main(int argc, char *argv[])
     Form1 &exercise = *navigation.exerciseWindow();
     flush();
 
-    exercise.Command1.click(); // a new attempt: 10 − 3
+    button(exercise, "Command1").click(); // a new attempt: 10 − 3
     flush();
     measure("new_attempt", 10, [&] {
-        exercise.Command1.click();
+        button(exercise, "Command1").click();
         flush();
     });
     measure("check_right", 10, [&] {
-        exercise.c.setText(QStringLiteral("7"));
-        exercise.Command2.click();
+        box(exercise, "c").setText(QStringLiteral("7"));
+        button(exercise, "Command2").click();
         flush();
     });
     measure("check_wrong", 10, [&] {
-        exercise.c.setText(QStringLiteral("6"));
-        exercise.Command2.click();
+        box(exercise, "c").setText(QStringLiteral("6"));
+        button(exercise, "Command2").click();
         flush();
     });
 
     // A right answer starts both reward animations.
-    exercise.Command1.click();
-    exercise.c.setText(QStringLiteral("7"));
-    exercise.Command2.click();
+    button(exercise, "Command1").click();
+    box(exercise, "c").setText(QStringLiteral("7"));
+    button(exercise, "Command2").click();
     flush();
     QTimer &snowman = timerOf(exercise, "Timer1");
     QTimer &headlights = timerOf(exercise, "Timer2");

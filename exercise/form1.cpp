@@ -1,43 +1,18 @@
 #include "form1.h"
 
 #include "exercise_texts.h"
-#include "form1_layout.h"
-#include "picture_table.h"
 #include "rules.h"
 #include "runtime_error.h"
 
 namespace afairesi {
 
 using namespace exercise;
+using form1::kCorrectColour;
+using form1::kNeutral;
+using form1::kWrongColour;
 
-Form1::Form1(RandomSource &random)
-    : Form(form1Layout()), d(control<TextBox>("d")), a(control<TextBox>("a")),
-      b(control<TextBox>("b")), c(control<TextBox>("c")), Text2(control<TextBox>("Text2")),
-      Text3(control<TextBox>("Text3")), Text1(control<MultiLineTextBox>("Text1")),
-      Label1(control<Label>("Label1")), Label2(control<Label>("Label2")),
-      Label3(control<Label>("Label3")), Label4(control<Label>("Label4")),
-      Label5(control<Label>("Label5")), Label6(control<Label>("Label6")),
-      Label7(control<Label>("Label7")), Command1(control<CommandButton>("Command1")),
-      Command2(control<CommandButton>("Command2")), Command3(control<CommandButton>("Command3")),
-      Image1(control<Image>("Image1")), Image2(control<Image>("Image2")),
-      Image3(control<Image>("Image3")), Image4(control<Image>("Image4")),
-      Image5(control<Image>("Image5")), Image6(control<Image>("Image6")),
-      Image7(control<Image>("Image7")), Image8(control<Image>("Image8")),
-      Image9(control<Image>("Image9")), Image10(control<Image>("Image10")),
-      Image11(control<Image>("Image11")), Image12(control<Image>("Image12")),
-      Image13(control<Image>("Image13")), Image14(control<Image>("Image14")),
-      Image15(control<Image>("Image15")), Image16(control<Image>("Image16")),
-      Image17(control<Image>("Image17")), Timer1(control<Timer>("Timer1")),
-      Timer2(control<Timer>("Timer2")), Timer3(control<Timer>("Timer3")),
-      snowman(Image1, {&Image2, &Image3, &Image4, &Image5, &Image6, &Image7}, Timer1),
-      headlights(
-          Image8,
-          {&Image9, &Image10, &Image11, &Image12, &Image13, &Image14, &Image15, &Image16, &Image17},
-          Timer2),
-      credit(Label3, Label4, Label5), m_random(random)
+Form1::Form1(Run &run, RandomSource &random) : LaidOutForm(run), m_random(random)
 {
-    loadHolderPictures(*this, "Form1");
-
     on(Command1, &QPushButton::clicked, &Form1::Command1_Click);
     on(Command2, &QPushButton::clicked, &Form1::Command2_Click);
     on(Command3, &QPushButton::clicked, &Form1::Command3_Click);
@@ -65,7 +40,7 @@ void Form1::Command1_Click()
     headlights.ClearDisplay();
     d.setBackColor(kNeutral);
     d.setText(QString());
-    b.setText(toText(subtrahendFrom(m_random.RandomNext())));
+    b.setText(QString::number(subtrahendFrom(m_random.RandomNext())));
     c.setText(QString());
     c.SetFocus();
 }
@@ -95,8 +70,7 @@ void Form1::Command2_Click()
 
 void Form1::Command3_Click()
 {
-    if (onReturn)
-        onReturn();
+    Q_EMIT returnRequested();
 }
 
 void Form1::c_Click()

@@ -4,43 +4,29 @@
 // reward animations.
 
 #include "caption_toggle.h"
-#include "controls.h"
 #include "form.h"
+#include "form1_layout.h"
 #include "frame_animation.h"
 #include "integer.h"
 #include "random_source.h"
 
-#include <functional>
-
 namespace afairesi {
 
-class Form1 : public Form
+class Form1 : public LaidOutForm<form1::kLayout>
 {
     Q_OBJECT
 public:
-    // random: the source of subtrahends; it must outlive the window.
-    explicit Form1(RandomSource &random);
+    // random: the source of subtrahends; run and random must outlive the window.
+    Form1(Run &run, RandomSource &random);
 
-    // The window's variables, in the order the window declares them.
-    Tally CorrectTally;
-    Tally WrongTally;
+    const Tally &correctTally() const { return CorrectTally; }
+    const Tally &wrongTally() const { return WrongTally; }
+    const FrameAnimation &snowmanAnimation() const { return snowman; }
+    const FrameAnimation &headlightAnimation() const { return headlights; }
 
-    // What the return button does; the navigation sets it.
-    std::function<void()> onReturn;
-
-    // clang-format off
-    TextBox &d, &a, &b, &c, &Text2, &Text3;
-    MultiLineTextBox &Text1;
-    Label &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7;
-    CommandButton &Command1, &Command2, &Command3;
-    Image &Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9,
-          &Image10, &Image11, &Image12, &Image13, &Image14, &Image15, &Image16, &Image17;
-    Timer &Timer1, &Timer2, &Timer3;
-    // clang-format on
-
-    FrameAnimation snowman;    // Image1 ← Image2 … Image7 on Timer1
-    FrameAnimation headlights; // Image8 ← Image9 … Image17 on Timer2
-    CaptionToggle credit;      // Label3 ← Label4 / Label5 on Timer3
+Q_SIGNALS:
+    // The pupil asks to go back to the start window.
+    void returnRequested();
 
 protected:
     void Form_Load() override;
@@ -57,6 +43,37 @@ private:
     void Timer3_Timer() { credit.Tick(); }
 
     RandomSource &m_random;
+
+    // The window's variables, in the order the window declares them.
+    Tally CorrectTally;
+    Tally WrongTally;
+
+    // The controls that the handlers use.
+    TextBox &d = control<TextBox>("d");
+    TextBox &a = control<TextBox>("a");
+    TextBox &b = control<TextBox>("b");
+    TextBox &c = control<TextBox>("c");
+    TextBox &Text2 = control<TextBox>("Text2");
+    TextBox &Text3 = control<TextBox>("Text3");
+    Label &Label3 = control<Label>("Label3");
+    Label &Label4 = control<Label>("Label4");
+    Label &Label5 = control<Label>("Label5");
+    CommandButton &Command1 = control<CommandButton>("Command1");
+    CommandButton &Command2 = control<CommandButton>("Command2");
+    CommandButton &Command3 = control<CommandButton>("Command3");
+    Image &Image1 = control<Image>("Image1");
+    Image &Image8 = control<Image>("Image8");
+    Timer &Timer1 = control<Timer>("Timer1");
+    Timer &Timer2 = control<Timer>("Timer2");
+    Timer &Timer3 = control<Timer>("Timer3");
+
+    FrameAnimation snowman{
+        Image1, images({"Image2", "Image3", "Image4", "Image5", "Image6", "Image7"}), Timer1};
+    FrameAnimation headlights{Image8,
+                              images({"Image9", "Image10", "Image11", "Image12", "Image13",
+                                      "Image14", "Image15", "Image16", "Image17"}),
+                              Timer2};
+    CaptionToggle credit{Label3, Label4, Label5};
 };
 
 } // namespace afairesi

@@ -197,8 +197,9 @@ stripped() { ! readelf -S --wide "$packed_binary" | grep -qE ' \.(symtab|debug_[
 check "the packed binary is stripped" stripped
 check "the packed binary answers --version with 'afairesi $version'" \
     test "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$packed_binary" --version 2>/dev/null)" = "afairesi $version"
-check "the packed binary shows the start window (offscreen, --measure start)" \
-    quietly "$build/measure.log" env QT_QPA_PLATFORM=offscreen timeout 60 "$packed_binary" --measure start
+# The program runs until it is told to stop; SIGTERM ends it as its end button does, with 0.
+check "the packed binary starts (offscreen) and ends on SIGTERM with status 0" \
+    quietly "$build/start.log" env QT_QPA_PLATFORM=offscreen timeout --preserve-status 3 "$packed_binary"
 
 if $with_chroot; then
     echo "== a fresh minimal Debian without build tools (debootstrap, slow)"
@@ -236,13 +237,13 @@ if $with_chroot; then
     check "the fonts P052, Z003 and Liberation Sans are installed" fonts_there
     check "afairesi --version in the fresh system" \
         test "$(in_chroot afairesi --version 2>/dev/null)" = "afairesi $version"
-    check "afairesi --measure start in the fresh system (offscreen)" \
-        quietly "$build/chroot-measure.log" in_chroot env QT_QPA_PLATFORM=offscreen timeout 60 afairesi --measure start
+    check "afairesi starts in the fresh system (offscreen) and ends on SIGTERM" \
+        quietly "$build/chroot-start.log" in_chroot env QT_QPA_PLATFORM=offscreen timeout --preserve-status 3 afairesi
     # Last, as it brings more libraries: the X11 platform plugin on a virtual X server.
     quietly "$build/chroot-xvfb.log" in_chroot env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends xvfb xauth
-    check "afairesi --measure start in the fresh system on X11 (Xvfb)" \
-        quietly "$build/chroot-measure-xcb.log" in_chroot timeout 120 xvfb-run -a afairesi --measure start
+    check "afairesi starts in the fresh system on X11 (Xvfb) and ends on SIGTERM" \
+        quietly "$build/chroot-start-xcb.log" in_chroot xvfb-run -a timeout --preserve-status 5 afairesi
 fi
 
 echo "packaging: $passed passed, $failed failed"

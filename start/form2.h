@@ -3,31 +3,25 @@
 // The start window: the title, the start and end buttons, the cover slideshow and the band.
 
 #include "caption_toggle.h"
-#include "controls.h"
 #include "form.h"
+#include "form2_layout.h"
 #include "frame_animation.h"
-
-#include <functional>
 
 namespace afairesi {
 
-class Form2 : public Form
+class Form2 : public LaidOutForm<form2::kLayout>
 {
     Q_OBJECT
 public:
-    Form2();
+    // run must outlive the window.
+    explicit Form2(Run &run);
 
-    // What the start button does; the navigation sets it.
-    std::function<void()> onStart;
+    const FrameAnimation &slideshowAnimation() const { return slideshow; }
+    const CaptionToggle &bandToggle() const { return band; }
 
-    Label &Label1;
-    CommandButton &Command1, &Command2;
-    TextBox &Text2, &Text3, &Text4;
-    Image &a, &b, &c, &d;
-    Timer &Timer1, &Timer2;
-
-    FrameAnimation slideshow; // c ← a, b, d on Timer1
-    CaptionToggle band;       // Text4 ← Text2 / Text3 on Timer2
+Q_SIGNALS:
+    // The pupil asks for the exercise window.
+    void startRequested();
 
 protected:
     void Form_Load() override;
@@ -37,6 +31,19 @@ private:
     void Command2_Click(); // ends the run
     void Timer1_Timer() { slideshow.Tick(); }
     void Timer2_Timer() { band.Tick(); }
+
+    // The controls that the handlers use.
+    CommandButton &Command1 = control<CommandButton>("Command1");
+    CommandButton &Command2 = control<CommandButton>("Command2");
+    TextBox &Text2 = control<TextBox>("Text2");
+    TextBox &Text3 = control<TextBox>("Text3");
+    TextBox &Text4 = control<TextBox>("Text4");
+    Image &c = control<Image>("c");
+    Timer &Timer1 = control<Timer>("Timer1");
+    Timer &Timer2 = control<Timer>("Timer2");
+
+    FrameAnimation slideshow{c, images({"a", "b", "d"}), Timer1};
+    CaptionToggle band{Text4, Text2, Text3};
 };
 
 } // namespace afairesi

@@ -1,8 +1,7 @@
 // What a screen reader finds on both windows, what it hears when the verdict changes, and
 // that the keyboard focus can always be seen.
 
-#include "navigation.h"
-#include "test_support.h"
+#include "windows.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -12,8 +11,6 @@
 #include <qpa/qplatformintegration.h>
 
 using namespace afairesi;
-using afairesi::test::EndRecorder;
-using afairesi::test::FixedRandomSource;
 
 namespace {
 
@@ -55,9 +52,7 @@ class tst_Accessibility : public QObject
     Q_OBJECT
 
 private:
-    FixedRandomSource random{{0.3f}};
-    std::unique_ptr<EndRecorder> ends;
-    std::unique_ptr<Navigation> navigation;
+    std::unique_ptr<test::Program> program;
 
 private Q_SLOTS:
     void initTestCase()
@@ -69,23 +64,18 @@ private Q_SLOTS:
     }
     void init()
     {
-        ends = std::make_unique<EndRecorder>();
-        navigation = std::make_unique<Navigation>(random);
-        navigation->start();
-        QTest::mouseClick(&navigation->startWindow().Command1, Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(navigation->exerciseWindow()));
+        program = std::make_unique<test::Program>();
+        QTest::mouseClick(&program->startControls().Command1, Qt::LeftButton);
+        QApplication::processEvents(); // the window system's activation arrives
+        QCOMPARE(QApplication::activeWindow(), &program->exercise());
         events.clear();
     }
-    void cleanup()
-    {
-        navigation.reset();
-        ends.reset();
-    }
+    void cleanup() { program.reset(); }
 
     void everyVisibleControlHasAGreekNameAndItsRole()
     {
-        for (Form *window : std::initializer_list<Form *>{&navigation->startWindow(),
-                                                          navigation->exerciseWindow()}) {
+        for (Form *window :
+             std::initializer_list<Form *>{&program->start(), &program->exercise()}) {
             QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
             QVERIFY(root);
             QVERIFY2(hasGreek(root->text(QAccessible::Name)), qPrintable(window->windowTitle()));
@@ -105,38 +95,39 @@ private Q_SLOTS:
                          qPrintable(object->objectName()));
             }
             // The start window shows 5 controls, the exercise window 17.
-            QCOMPARE(visible, window == navigation->exerciseWindow() ? 17 : 5);
+            QCOMPARE(visible, window == &program->exercise() ? 17 : 5);
         }
     }
 
     void aVerdictIsAnnouncedWithoutAVisibleChange()
     {
-        Form1 &form = *navigation->exerciseWindow();
-        QTest::mouseClick(&form.Command1, Qt::LeftButton);
-        QTest::keyClicks(&form.c, QStringLiteral("7"));
+        test::Form1Controls &ui = program->exerciseControls();
+        QTest::mouseClick(&ui.Command1, Qt::LeftButton);
+        QTest::keyClicks(&ui.c, QStringLiteral("7"));
         events.clear();
-        QTest::mouseClick(&form.Command2, Qt::LeftButton);
+        QTest::mouseClick(&ui.Command2, Qt::LeftButton);
         auto alerts = std::count_if(events.begin(), events.end(), [&](const Heard &e) {
-            return e.object == &form.d && e.type == QAccessible::Alert;
+            return e.object == &ui.d && e.type == QAccessible::Alert;
         });
         QCOMPARE(alerts, 1);
-        QCOMPARE(form.d.accessibleDescription(), QStringLiteral("ΣΩΣΤΟ"));
-        QCOMPARE(form.d.Text(), QStringLiteral("Σ Ω Σ Τ Ο ")); // what the pupil sees is unchanged
+        QCOMPARE(ui.d.accessibleDescription(), QStringLiteral("ΣΩΣΤΟ"));
+        QCOMPARE(ui.d.Text(), QStringLiteral("Σ Ω Σ Τ Ο ")); // what the pupil sees is unchanged
 
         // Clearing the verdict for a new attempt is not announced.
         events.clear();
-        QTest::mouseClick(&form.Command1, Qt::LeftButton);
+        QTest::mouseClick(&ui.Command1, Qt::LeftButton);
         QVERIFY(std::none_of(events.begin(), events.end(),
                              [](const Heard &e) { return e.type == QAccessible::Alert; }));
     }
 
     void theFocusCanBeSeen()
     {
-        Form1 &form = *navigation->exerciseWindow();
+        Form1 &form = program->exercise();
+        test::Form1Controls &ui = program->exerciseControls();
         auto *frame = test::findControl(form, "focusFrame");
         QVERIFY(frame);
-        for (QWidget *control : std::initializer_list<QWidget *>{
-                 &form.c, &form.Command1, &form.Command2, &form.Command3, &form.Text1}) {
+        for (QWidget *control : std::initializer_list<QWidget *>{&ui.c, &ui.Command1, &ui.Command2,
+                                                                 &ui.Command3, &ui.Text1}) {
             control->setFocus();
             QVERIFY2(frame->isVisible(), qPrintable(control->objectName()));
             QVERIFY(frame->geometry().contains(control->geometry()));
@@ -145,9 +136,15 @@ private Q_SLOTS:
             const QPoint corner = control->geometry().topLeft() - QPoint(2, 2);
             QVERIFY2(shot.pixelColor(corner).lightness() < 60, qPrintable(control->objectName()));
         }
-        // A click does not take the frame away from a control in another window.
-        QTest::mouseClick(&form.Command3, Qt::LeftButton);
-        QVERIFY(!frame->isVisible() || frame->parentWidget() == &form);
+        // Back on the start window, the frame there shows where the keyboard is, and the hidden
+        // window's frame is gone.
+        QTest::mouseClick(&ui.Command3, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), &program->start());
+        QVERIFY(!frame->isVisible());
+        auto *startFrame = test::findControl(program->start(), "focusFrame");
+        QVERIFY(startFrame->isVisible());
+        QVERIFY(startFrame->geometry().contains(program->start().focusWidget()->geometry()));
     }
 };
 

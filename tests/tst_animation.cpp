@@ -5,7 +5,7 @@
 #include "exercise_texts.h"
 #include "form1.h"
 #include "frame_animation.h"
-#include "test_support.h"
+#include "windows.h"
 
 #include <QtTest>
 #include <memory>
@@ -29,30 +29,37 @@ class tst_Animation : public QObject
 
 private:
     FixedRandomSource random;
+    test::TestRun testRun;
     std::unique_ptr<Form1> form;
+    std::unique_ptr<test::Form1Controls> ui;
 
     void correctCheck()
     {
         random.setValues({0.3f});
-        QTest::mouseClick(&form->Command1, Qt::LeftButton);
-        QTest::keyClicks(&form->c, QStringLiteral("7"));
-        QTest::mouseClick(&form->Command2, Qt::LeftButton);
+        QTest::mouseClick(&ui->Command1, Qt::LeftButton);
+        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        QTest::mouseClick(&ui->Command2, Qt::LeftButton);
     }
     void wrongCheck()
     {
-        QTest::mouseClick(&form->c, Qt::LeftButton);
-        QTest::keyClicks(&form->c, QStringLiteral("1"));
-        QTest::mouseClick(&form->Command2, Qt::LeftButton);
+        QTest::mouseClick(&ui->c, Qt::LeftButton);
+        QTest::keyClicks(&ui->c, QStringLiteral("1"));
+        QTest::mouseClick(&ui->Command2, Qt::LeftButton);
     }
 
 private Q_SLOTS:
     void initTestCase() { test::setUpApplication(); }
     void init()
     {
-        form = std::make_unique<Form1>(random);
+        form = std::make_unique<Form1>(testRun.run, random);
+        ui = std::make_unique<test::Form1Controls>(*form);
         form->Show();
     }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        ui.reset();
+        form.reset();
+    }
 
     // --- FrameAnimation on its own ---------------------------------------------------------
 
@@ -66,11 +73,10 @@ private Q_SLOTS:
         Timer timer(&window, 100);
         FrameAnimation animation(display, {&first, &second, &third}, timer);
 
-        QVERIFY(animation.Step().isEmpty()); // empty counts as 0
+        QCOMPARE(animation.Step(), 0u);
         animation.Tick();
-        QCOMPARE(display.Picture(), first.Picture());
-        QCOMPARE(animation.Step().value(), 1);
-        QVERIFY(animation.Step().isInteger());
+        QCOMPARE(display.Picture(), first.Picture()); // shared, not copied
+        QCOMPARE(animation.Step(), 1u);
 
         // Start, Stop, ClearDisplay and ShowFirstFrame leave the step alone.
         animation.Start();
@@ -84,16 +90,14 @@ private Q_SLOTS:
         QVERIFY(!display.Picture());
         animation.ShowFirstFrame();
         QCOMPARE(display.Picture(), first.Picture());
-        QCOMPARE(animation.Step().value(), 2);
+        QCOMPARE(animation.Step(), 2u);
         QVERIFY(!timer.isActive());
 
         animation.Tick();
         QCOMPARE(display.Picture(), third.Picture());
-        QCOMPARE(animation.Step().value(), 0); // after the last frame, the first again
+        QCOMPARE(animation.Step(), 0u); // after the last frame, the first again
         animation.Tick();
         QCOMPARE(display.Picture(), first.Picture());
-        // The holders keep their pictures: the display shares them, it copies nothing.
-        QCOMPARE(first.Picture().use_count(), 2);
     }
 
     void startOnARunningTimerKeepsItsRhythm()
@@ -120,7 +124,7 @@ private Q_SLOTS:
         first.setText(QStringLiteral("one"));
         second.setText(QStringLiteral("two"));
         CaptionToggle toggle(display, first, second);
-        QVERIFY(toggle.Toggle().isEmpty());
+        QVERIFY(!toggle.showsSecondNext());
         const QStringList expected{u"one"_qs, u"two"_qs, u"one"_qs, u"two"_qs};
         for (const QString &text : expected) {
             toggle.Tick();
@@ -134,47 +138,54 @@ private Q_SLOTS:
 
     // --- The exercise window's animations --------------------------------------------------
 
+    // Each reward shows its frames in order from the first tick after a correct check, and
+    // begins again after its last.
+    void rewardsAfterTheFirstCorrectCheck_data()
+    {
+        QTest::addColumn<QByteArray>("timer");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArrayList>("frames");
+        QTest::newRow("snowman") << QByteArray("Timer1") << QByteArray("Image1")
+                                 << QByteArrayList{"Image2", "Image3", "Image4", "Image5",
+                                                   "Image6", "Image7", "Image2"};
+        QTest::newRow("headlights")
+            << QByteArray("Timer2") << QByteArray("Image8")
+            << QByteArrayList{"Image9",  "Image10", "Image11", "Image12", "Image13",
+                              "Image14", "Image15", "Image16", "Image17", "Image9"};
+    }
     void rewardsAfterTheFirstCorrectCheck()
     {
+        QFETCH(QByteArray, timer);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArrayList, frames);
         correctCheck();
-        QVERIFY(!form->Image1.Picture());
-        QVERIFY(!form->Image8.Picture());
-        const std::vector<Image *> snowman{&form->Image2, &form->Image3, &form->Image4,
-                                           &form->Image5, &form->Image6, &form->Image7,
-                                           &form->Image2};
-        for (std::size_t tick = 0; tick < snowman.size(); ++tick) {
-            QCOMPARE(deliverTicks(*form, "Timer1"), 1);
-            QVERIFY2(form->Image1.Picture() == snowman[tick]->Picture(),
-                     qPrintable(QString::number(tick + 1)));
+        const Image &shown = test::control<Image>(*form, display.constData());
+        QVERIFY(!shown.Picture());
+        for (qsizetype tick = 0; tick < frames.size(); ++tick) {
+            QCOMPARE(deliverTicks(*form, timer.constData()), 1);
+            const Image &frame = test::control<Image>(*form, frames[tick].constData());
+            QVERIFY2(frame.Picture(), frames[tick].constData()); // the holders do have pictures
+            QVERIFY2(shown.Picture() == frame.Picture(), qPrintable(QString::number(tick + 1)));
         }
-        const std::vector<Image *> headlights{
-            &form->Image9,  &form->Image10, &form->Image11, &form->Image12, &form->Image13,
-            &form->Image14, &form->Image15, &form->Image16, &form->Image17, &form->Image9};
-        for (std::size_t tick = 0; tick < headlights.size(); ++tick) {
-            QCOMPARE(deliverTicks(*form, "Timer2"), 1);
-            QVERIFY2(form->Image8.Picture() == headlights[tick]->Picture(),
-                     qPrintable(QString::number(tick + 1)));
-        }
-        QVERIFY(form->Image1.Picture()); // the holders do have pictures
     }
 
     void resumeWhereItLeftOff()
     {
         correctCheck();
         deliverTicks(*form, "Timer1", 3); // Image4 shown, the next is Image5
-        QCOMPARE(form->Image1.Picture(), form->Image4.Picture());
+        QCOMPARE(ui->Image1.Picture(), ui->Image4.Picture());
         wrongCheck();
-        QCOMPARE(form->Image1.Picture(), form->Image2.Picture());
+        QCOMPARE(ui->Image1.Picture(), ui->Image2.Picture());
         QCOMPARE(deliverTicks(*form, "Timer1"), 0); // stopped: no tick arrives
-        QCOMPARE(form->Image1.Picture(), form->Image2.Picture());
-        QCOMPARE(form->snowman.Step().value(), 3);
+        QCOMPARE(ui->Image1.Picture(), ui->Image2.Picture());
+        QCOMPARE(form->snowmanAnimation().Step(), 3u);
 
-        QTest::mouseClick(&form->c, Qt::LeftButton);
-        QTest::keyClicks(&form->c, QStringLiteral("7"));
-        QTest::mouseClick(&form->Command2, Qt::LeftButton);
-        QCOMPARE(form->Image1.Picture(), form->Image2.Picture()); // until the first tick
+        QTest::mouseClick(&ui->c, Qt::LeftButton);
+        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        QTest::mouseClick(&ui->Command2, Qt::LeftButton);
+        QCOMPARE(ui->Image1.Picture(), ui->Image2.Picture()); // until the first tick
         deliverTicks(*form, "Timer1");
-        QCOMPARE(form->Image1.Picture(), form->Image5.Picture());
+        QCOMPARE(ui->Image1.Picture(), ui->Image5.Picture());
     }
 
     void newAttemptKeepsTheSteps()
@@ -182,36 +193,36 @@ private Q_SLOTS:
         correctCheck();
         deliverTicks(*form, "Timer1", 2);
         deliverTicks(*form, "Timer2", 5);
-        QTest::mouseClick(&form->Command1, Qt::LeftButton);
-        QVERIFY(!form->Image1.Picture() && !form->Image8.Picture());
-        QCOMPARE(form->snowman.Step().value(), 2);
-        QCOMPARE(form->headlights.Step().value(), 5);
-        QTest::keyClicks(&form->c, QStringLiteral("7"));
-        QTest::mouseClick(&form->Command2, Qt::LeftButton);
+        QTest::mouseClick(&ui->Command1, Qt::LeftButton);
+        QVERIFY(!ui->Image1.Picture() && !ui->Image8.Picture());
+        QCOMPARE(form->snowmanAnimation().Step(), 2u);
+        QCOMPARE(form->headlightAnimation().Step(), 5u);
+        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        QTest::mouseClick(&ui->Command2, Qt::LeftButton);
         deliverTicks(*form, "Timer2");
-        QCOMPARE(form->Image8.Picture(), form->Image14.Picture());
+        QCOMPARE(ui->Image8.Picture(), ui->Image14.Picture());
     }
 
     void correctCheckWhileRunningKeepsRunning()
     {
         correctCheck();
         deliverTicks(*form, "Timer1", 4);
-        QTest::mouseClick(&form->Command2, Qt::LeftButton);
-        QVERIFY(form->Timer1.Enabled() && form->Timer2.Enabled());
-        QCOMPARE(form->Image1.Picture(), form->Image5.Picture());
+        QTest::mouseClick(&ui->Command2, Qt::LeftButton);
+        QVERIFY(ui->Timer1.Enabled() && ui->Timer2.Enabled());
+        QCOMPARE(ui->Image1.Picture(), ui->Image5.Picture());
         deliverTicks(*form, "Timer1");
-        QCOMPARE(form->Image1.Picture(), form->Image6.Picture());
+        QCOMPARE(ui->Image1.Picture(), ui->Image6.Picture());
     }
 
     void creditLabelAlternates()
     {
         const QString author = QString::fromUtf16(exercise::kAuthorLine);
         const QString place = QString::fromUtf16(exercise::kPlaceAndYearLine);
-        QCOMPARE(form->Label3.Caption(), author);
+        QCOMPARE(ui->Label3.Caption(), author);
         const QStringList expected{author, place, author, place};
         for (const QString &caption : expected) {
             QCOMPARE(deliverTicks(*form, "Timer3"), 1);
-            QCOMPARE(form->Label3.Caption(), caption);
+            QCOMPARE(ui->Label3.Caption(), caption);
         }
     }
 
@@ -222,8 +233,8 @@ private Q_SLOTS:
         QCOMPARE(deliverTicks(*form, "Timer1", 2), 2);
         QCOMPARE(deliverTicks(*form, "Timer3", 2), 2);
         form->Show();
-        QCOMPARE(form->Image1.Picture(), form->Image3.Picture());
-        QCOMPARE(form->Label3.Caption(), QString::fromUtf16(exercise::kPlaceAndYearLine));
+        QCOMPARE(ui->Image1.Picture(), ui->Image3.Picture());
+        QCOMPARE(ui->Label3.Caption(), QString::fromUtf16(exercise::kPlaceAndYearLine));
     }
 };
 

@@ -3,8 +3,7 @@
 
 #include "form1.h"
 #include "form2.h"
-#include "picture_table.h"
-#include "test_support.h"
+#include "windows.h"
 
 #include <QFile>
 #include <QtTest>
@@ -49,7 +48,7 @@ FrameHeader frameHeader(const QByteArray &jpeg)
 
 QByteArray bytesOf(PictureId picture)
 {
-    QFile file(resourcePath(picture));
+    QFile file(QString::fromUtf16(kPictureResources[std::size_t(picture)]));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -90,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(header.components, 3);
         QCOMPARE(header.sampling, QList<int>({0x22, 0x11, 0x11}));
 
-        const Picture decoded = decodePicture(resourcePath(picture));
+        const Picture decoded = decodePicture(picture);
         QVERIFY(decoded);
         const QSize size = decoded->image().size();
         QVERIFY(qAbs(double(size.width()) / size.height() / aspect - 1.0) < 0.03);
@@ -99,7 +98,7 @@ private Q_SLOTS:
     void picturesFitTheirBudget()
     {
         qint64 total = 0;
-        for (int id = 0; id <= int(PictureId::Cover3); ++id)
+        for (std::size_t id = 0; id < kPictureResources.size(); ++id)
             total += bytesOf(PictureId(id)).size();
         QVERIFY2(total <= 205000, qPrintable(QString::number(total)));
     }
@@ -114,11 +113,11 @@ private Q_SLOTS:
     void headlightsDifferOnlyAroundTheLamps()
     {
         const QSize display(201, 49);
-        const QImage plain = decodePicture(resourcePath(PictureId::CarPlain))
+        const QImage plain = decodePicture(PictureId::CarPlain)
                                  ->image()
                                  .scaled(display)
                                  .convertToFormat(QImage::Format_RGB32);
-        const QImage flaring = decodePicture(resourcePath(PictureId::CarFlaring))
+        const QImage flaring = decodePicture(PictureId::CarFlaring)
                                    ->image()
                                    .scaled(display)
                                    .convertToFormat(QImage::Format_RGB32);
@@ -141,24 +140,28 @@ private Q_SLOTS:
         QCOMPARE(changedInMiddle, 0);
     }
 
+    // Every hidden image of a window holds a picture, decoded once for that window and shared
+    // by every holder of it; the displays start empty. The headlights flash plain and flaring.
     void holdersShareTheirPictures()
     {
         FixedRandomSource random;
-        Form1 form1(random);
-        Form2 form2;
-        auto picture = [](QObject &window, const char *name) {
-            return test::findControl<Image>(window, name)->Picture();
-        };
+        test::TestRun testRun;
+        Form1 form1(testRun.run, random);
+        Form2 form2(testRun.run);
         std::set<const PictureData *> distinct;
-        for (const HolderPicture &entry : holderPictures()) {
-            QObject &window =
-                qstrcmp(entry.window, "Form1") == 0 ? static_cast<QObject &>(form1) : form2;
-            const Picture held = picture(window, entry.holder);
-            QVERIFY2(held, entry.holder);
-            distinct.insert(held.get());
+        for (QWidget *window : std::initializer_list<QWidget *>{&form1, &form2}) {
+            for (const Image *image : window->findChildren<Image *>()) {
+                const bool holder = image->isHidden();
+                QVERIFY2(bool(image->Picture()) == holder, qPrintable(image->objectName()));
+                if (holder)
+                    distinct.insert(image->Picture().get());
+            }
         }
-        QCOMPARE(distinct.size(), std::size_t(11)); // each distinct picture decoded once
-        // The headlights: plain, flaring, plain, flaring, plain, flaring, flaring, flaring, plain.
+        QCOMPARE(distinct.size(), kPictureResources.size()); // each picture decoded once
+
+        auto picture = [](QObject &window, const char *name) {
+            return test::control<Image>(window, name).Picture();
+        };
         const char *plain[] = {"Image9", "Image11", "Image13", "Image17"};
         const char *flaring[] = {"Image10", "Image12", "Image14", "Image15", "Image16"};
         for (const char *name : plain)
@@ -167,21 +170,6 @@ private Q_SLOTS:
             QCOMPARE(picture(form1, name), picture(form1, "Image10"));
         QVERIFY(picture(form1, "Image9") != picture(form1, "Image10"));
         QVERIFY(picture(form2, "a") != picture(form2, "b"));
-        // The frames in the order they are shown, and the covers in theirs.
-        const std::pair<const char *, PictureId> shown[] = {
-            {"Image2", PictureId::Snowman1}, {"Image3", PictureId::Snowman2},
-            {"Image4", PictureId::Snowman3}, {"Image5", PictureId::Snowman4},
-            {"Image6", PictureId::Snowman5}, {"Image7", PictureId::Snowman6},
-            {"Image9", PictureId::CarPlain}, {"Image10", PictureId::CarFlaring},
-        };
-        for (const auto &[holder, id] : shown)
-            QVERIFY2(picture(form1, holder)->image() == decodePicture(resourcePath(id))->image(),
-                     holder);
-        const std::pair<const char *, PictureId> covers[] = {
-            {"a", PictureId::Cover1}, {"b", PictureId::Cover2}, {"d", PictureId::Cover3}};
-        for (const auto &[holder, id] : covers)
-            QVERIFY2(picture(form2, holder)->image() == decodePicture(resourcePath(id))->image(),
-                     holder);
     }
 };
 

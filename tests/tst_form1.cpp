@@ -2,17 +2,18 @@
 
 #include "exercise_texts.h"
 #include "form1.h"
-#include "form1_layout.h"
-#include "test_support.h"
+#include "windows.h"
 
 #include <QFontMetrics>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
 using namespace afairesi;
 using afairesi::test::deliverTicks;
 using afairesi::test::FixedRandomSource;
-using afairesi::test::RecordingReporter;
+using namespace afairesi::form1;
 
 namespace {
 
@@ -30,15 +31,21 @@ struct Snapshot
     bool operator==(const Snapshot &) const = default;
 };
 
-Snapshot snapshot(const Form1 &form)
+Snapshot snapshot(const Form1 &form, const test::Form1Controls &ui)
 {
-    return {form.a.Text(),           form.b.Text(),
-            form.c.Text(),           form.d.Text(),
-            form.Text2.Text(),       form.Text3.Text(),
-            form.d.BackColor(),      form.CorrectTally.value(),
-            form.WrongTally.value(), form.Timer1.Enabled(),
-            form.Timer2.Enabled(),   form.Image1.Picture(),
-            form.Image8.Picture()};
+    return {ui.a.Text(),
+            ui.b.Text(),
+            ui.c.Text(),
+            ui.d.Text(),
+            ui.Text2.Text(),
+            ui.Text3.Text(),
+            ui.d.BackColor(),
+            form.correctTally().value(),
+            form.wrongTally().value(),
+            ui.Timer1.Enabled(),
+            ui.Timer2.Enabled(),
+            ui.Image1.Picture(),
+            ui.Image8.Picture()};
 }
 
 } // namespace
@@ -49,70 +56,75 @@ class tst_Form1 : public QObject
 
 private:
     FixedRandomSource random;
+    std::unique_ptr<test::TestRun> testRun;
     std::unique_ptr<Form1> form;
+    std::unique_ptr<test::Form1Controls> ui;
 
     // Poses 10 − b through the new-attempt button, with the draw that gives b.
     void pose(int subtrahend)
     {
         random.setValues({float(subtrahend) / 10.0f});
-        QTest::mouseClick(&form->Command1, Qt::LeftButton);
-        QCOMPARE(form->b.Text(), QString::number(subtrahend));
+        QTest::mouseClick(&ui->Command1, Qt::LeftButton);
+        QCOMPARE(ui->b.Text(), QString::number(subtrahend));
     }
     void answer(const QString &typed)
     {
-        QTest::mouseClick(&form->c, Qt::LeftButton); // empties the box first
-        test::typeText(form->c, typed);
+        QTest::mouseClick(&ui->c, Qt::LeftButton); // empties the box first
+        test::typeText(ui->c, typed);
     }
-    void pressCheck() { QTest::mouseClick(&form->Command2, Qt::LeftButton); }
+    void pressCheck() { QTest::mouseClick(&ui->Command2, Qt::LeftButton); }
 
 private Q_SLOTS:
     void initTestCase() { test::setUpApplication(); }
     void init()
     {
         random.setValues({0.3f});
-        form = std::make_unique<Form1>(random);
+        testRun = std::make_unique<test::TestRun>();
+        form = std::make_unique<Form1>(testRun->run, random);
+        ui = std::make_unique<test::Form1Controls>(*form);
         form->Show();
     }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        ui.reset();
+        form.reset();
+        testRun.reset();
+    }
 
     void windowAsCreated()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(form->geometry(), QRect(186, 123, 693, 552));
-        QCOMPARE(form->a.Text(), QStringLiteral("10"));
-        for (const TextBox *box : {&form->b, &form->c, &form->d, &form->Text2, &form->Text3})
+        QCOMPARE(ui->a.Text(), QStringLiteral("10"));
+        for (const TextBox *box : {&ui->b, &ui->c, &ui->d, &ui->Text2, &ui->Text3})
             QVERIFY2(box->Text().isEmpty(), qPrintable(box->objectName()));
-        QCOMPARE(form->d.BackColor(), kNeutral);
-        QCOMPARE(form->CorrectTally.value(), 0);
-        QVERIFY(form->CorrectTally.isInteger());
-        QVERIFY(form->WrongTally.isInteger());
-        QVERIFY(!form->Timer1.Enabled());
-        QVERIFY(!form->Timer2.Enabled());
-        QVERIFY(form->Timer3.Enabled());
-        QCOMPARE(form->Timer1.interval(), 400);
-        QCOMPARE(form->Timer2.interval(), 250);
-        QCOMPARE(form->Timer3.interval(), 3000);
-        QVERIFY(!form->Image1.Picture());
-        QVERIFY(!form->Image8.Picture());
-        QCOMPARE(form->Label3.Caption(), QString::fromUtf16(exercise::kAuthorLine));
-        QCOMPARE(form->focusWidget(), &form->c); // d, a and b are out of the Tab order
+        QCOMPARE(ui->d.BackColor(), kNeutral);
+        QCOMPARE(form->correctTally().value(), 0);
+        QVERIFY(form->correctTally().isInteger());
+        QVERIFY(form->wrongTally().isInteger());
+        QVERIFY(!ui->Timer1.Enabled());
+        QVERIFY(!ui->Timer2.Enabled());
+        QVERIFY(ui->Timer3.Enabled());
+        QCOMPARE(ui->Timer1.interval(), 400);
+        QCOMPARE(ui->Timer2.interval(), 250);
+        QCOMPARE(ui->Timer3.interval(), 3000);
+        QVERIFY(!ui->Image1.Picture());
+        QVERIFY(!ui->Image8.Picture());
+        QCOMPARE(ui->Label3.Caption(), QString::fromUtf16(exercise::kAuthorLine));
+        QCOMPARE(form->focusWidget(), &ui->c); // d, a and b are out of the Tab order
     }
 
     void everyControlExistsOnce()
     {
-        // 7 text boxes, 7 labels, 3 buttons, 17 images, 12 lines, 3 timers.
+        // 7 text boxes, 7 labels, 3 buttons, 17 images and 3 timers; the 12 lines share one layer.
         QStringList names;
         for (QObject *child : form->children())
             if (!child->objectName().isEmpty() && child->objectName() != u"lines" &&
                 child->objectName() != u"focusFrame")
                 names << child->objectName();
-        const auto *lines = test::findControl<LineLayer>(*form, "lines");
-        QVERIFY(lines);
-        for (const LineRow &line : lines->lines())
-            names << QString::fromLatin1(line.name);
-        QCOMPARE(names.size(), 49);
+        QCOMPARE(names.size(), 37);
         names.removeDuplicates();
-        QCOMPARE(names.size(), 49);
+        QCOMPARE(names.size(), 37);
         for (const char *hidden : {"Label4", "Label5", "Image2", "Image9", "Image17"})
             QVERIFY(test::findControl(*form, hidden)->isHidden());
     }
@@ -139,18 +151,18 @@ private Q_SLOTS:
         const int seeds = random.randomizeCount;
 
         random.setValues({r});
-        QTest::mouseClick(&form->Command1, Qt::LeftButton);
+        QTest::mouseClick(&ui->Command1, Qt::LeftButton);
 
         QCOMPARE(random.randomizeCount, seeds + 1);
-        QCOMPARE(form->b.Text(), subtrahend);
-        QVERIFY(form->c.Text().isEmpty());
-        QCOMPARE(form->focusWidget(), &form->c);
-        QVERIFY(form->d.Text().isEmpty());
-        QCOMPARE(form->d.BackColor(), kNeutral);
-        QVERIFY(!form->Timer1.Enabled() && !form->Timer2.Enabled());
-        QVERIFY(!form->Image1.Picture() && !form->Image8.Picture());
-        QCOMPARE(form->Text2.Text(), QStringLiteral("1")); // tallies untouched
-        QCOMPARE(form->CorrectTally.value(), 1);
+        QCOMPARE(ui->b.Text(), subtrahend);
+        QVERIFY(ui->c.Text().isEmpty());
+        QCOMPARE(form->focusWidget(), &ui->c);
+        QVERIFY(ui->d.Text().isEmpty());
+        QCOMPARE(ui->d.BackColor(), kNeutral);
+        QVERIFY(!ui->Timer1.Enabled() && !ui->Timer2.Enabled());
+        QVERIFY(!ui->Image1.Picture() && !ui->Image8.Picture());
+        QCOMPARE(ui->Text2.Text(), QStringLiteral("1")); // tallies untouched
+        QCOMPARE(form->correctTally().value(), 1);
     }
 
     void checkJudges_data()
@@ -174,24 +186,24 @@ private Q_SLOTS:
         answer(typed);
         pressCheck();
 
-        QCOMPARE(form->d.Text(), correct ? kCorrect : kWrong);
-        QCOMPARE(form->d.BackColor(), correct ? kCorrectColour : kWrongColour);
-        QCOMPARE(form->CorrectTally.value(), correct ? 1 : 0);
-        QCOMPARE(form->WrongTally.value(), correct ? 0 : 1);
+        QCOMPARE(ui->d.Text(), correct ? kCorrect : kWrong);
+        QCOMPARE(ui->d.BackColor(), correct ? kCorrectColour : kWrongColour);
+        QCOMPARE(form->correctTally().value(), correct ? 1 : 0);
+        QCOMPARE(form->wrongTally().value(), correct ? 0 : 1);
         // Only the tally box of the verdict's kind is written.
-        QCOMPARE(form->Text2.Text(), correct ? QStringLiteral("1") : QString());
-        QCOMPARE(form->Text3.Text(), correct ? QString() : QStringLiteral("1"));
-        QCOMPARE(form->Timer1.Enabled(), correct);
-        QCOMPARE(form->Timer2.Enabled(), correct);
+        QCOMPARE(ui->Text2.Text(), correct ? QStringLiteral("1") : QString());
+        QCOMPARE(ui->Text3.Text(), correct ? QString() : QStringLiteral("1"));
+        QCOMPARE(ui->Timer1.Enabled(), correct);
+        QCOMPARE(ui->Timer2.Enabled(), correct);
         if (correct) {
-            QVERIFY(!form->Image1.Picture()); // nothing shows before the first tick
+            QVERIFY(!ui->Image1.Picture()); // nothing shows before the first tick
         } else {
-            QCOMPARE(form->Image1.Picture(), form->Image2.Picture());
-            QVERIFY(form->Image1.Picture());
+            QCOMPARE(ui->Image1.Picture(), ui->Image2.Picture());
+            QVERIFY(ui->Image1.Picture());
         }
-        QVERIFY(!form->Image8.Picture());
-        QCOMPARE(form->c.Text(), typed); // the check leaves the answer and the exercise alone
-        QCOMPARE(form->b.Text(), QString::number(subtrahend));
+        QVERIFY(!ui->Image8.Picture());
+        QCOMPARE(ui->c.Text(), typed); // the check leaves the answer and the exercise alone
+        QCOMPARE(ui->b.Text(), QString::number(subtrahend));
     }
 
     void checkCountsEveryPress()
@@ -200,16 +212,16 @@ private Q_SLOTS:
         answer(QStringLiteral("6"));
         pressCheck();
         pressCheck();
-        QCOMPARE(form->CorrectTally.value(), 2);
-        QCOMPARE(form->Text2.Text(), QStringLiteral("2"));
-        QVERIFY(form->Timer1.Enabled() && form->Timer2.Enabled());
+        QCOMPARE(form->correctTally().value(), 2);
+        QCOMPARE(ui->Text2.Text(), QStringLiteral("2"));
+        QVERIFY(ui->Timer1.Enabled() && ui->Timer2.Enabled());
         answer(QStringLiteral("5"));
         pressCheck();
         pressCheck();
         pressCheck();
-        QCOMPARE(form->WrongTally.value(), 3);
-        QCOMPARE(form->Text3.Text(), QStringLiteral("3"));
-        QCOMPARE(form->Text2.Text(), QStringLiteral("2"));
+        QCOMPARE(form->wrongTally().value(), 3);
+        QCOMPARE(ui->Text3.Text(), QStringLiteral("3"));
+        QCOMPARE(ui->Text2.Text(), QStringLiteral("2"));
     }
 
     void wrongAfterCorrectStopsTheRewards()
@@ -219,48 +231,51 @@ private Q_SLOTS:
         pressCheck();
         deliverTicks(*form, "Timer1", 3);
         deliverTicks(*form, "Timer2", 2);
-        QVERIFY(form->Image8.Picture());
+        QVERIFY(ui->Image8.Picture());
         answer(QStringLiteral("9"));
         pressCheck();
-        QVERIFY(!form->Timer1.Enabled() && !form->Timer2.Enabled());
-        QCOMPARE(form->Image1.Picture(), form->Image2.Picture());
-        QVERIFY(!form->Image8.Picture());
+        QVERIFY(!ui->Timer1.Enabled() && !ui->Timer2.Enabled());
+        QCOMPARE(ui->Image1.Picture(), ui->Image2.Picture());
+        QVERIFY(!ui->Image8.Picture());
     }
 
     void checkUsesTheCurrentTexts()
     {
-        QTest::mouseClick(&form->a, Qt::LeftButton);
-        QCOMPARE(form->focusWidget(), &form->a); // the mouse reaches the minuend box
-        form->a.selectAll();
-        QTest::keyClicks(&form->a, QStringLiteral("12"));
-        QTest::mouseClick(&form->b, Qt::LeftButton);
-        QTest::keyClicks(&form->b, QStringLiteral("5"));
+        QTest::mouseClick(&ui->a, Qt::LeftButton);
+        QCOMPARE(form->focusWidget(), &ui->a); // the mouse reaches the minuend box
+        ui->a.selectAll();
+        QTest::keyClicks(&ui->a, QStringLiteral("12"));
+        QTest::mouseClick(&ui->b, Qt::LeftButton);
+        QTest::keyClicks(&ui->b, QStringLiteral("5"));
         answer(QStringLiteral("7"));
         pressCheck();
-        QCOMPARE(form->d.Text(), kCorrect);
+        QCOMPARE(ui->d.Text(), kCorrect);
     }
 
     void typedTallyTextStaysUntilItsNextCheck()
     {
-        QTest::mouseClick(&form->Text2, Qt::LeftButton);
-        QTest::keyClicks(&form->Text2, QStringLiteral("99"));
+        QTest::mouseClick(&ui->Text2, Qt::LeftButton);
+        QTest::keyClicks(&ui->Text2, QStringLiteral("99"));
         pose(1);
         answer(QStringLiteral("8"));
         pressCheck(); // wrong: Text2 keeps the typed text, the count is not affected
-        QCOMPARE(form->Text2.Text(), QStringLiteral("99"));
+        QCOMPARE(ui->Text2.Text(), QStringLiteral("99"));
         answer(QStringLiteral("9"));
         pressCheck();
-        QCOMPARE(form->Text2.Text(), QStringLiteral("1"));
+        QCOMPARE(ui->Text2.Text(), QStringLiteral("1"));
     }
 
     void tallyWidensPast32767()
     {
-        form->CorrectTally = Tally(Integer(32767));
         pose(5);
         answer(QStringLiteral("5"));
+        for (int check = 1; check <= 32767; ++check)
+            ui->Command2.click();
+        QCOMPARE(ui->Text2.Text(), QStringLiteral("32767"));
+        QVERIFY(form->correctTally().isInteger());
         pressCheck();
-        QCOMPARE(form->Text2.Text(), QStringLiteral("32768"));
-        QVERIFY(!form->CorrectTally.isInteger());
+        QCOMPARE(ui->Text2.Text(), QStringLiteral("32768"));
+        QVERIFY(!form->correctTally().isInteger());
     }
 
     void badInputChangesNothing_data()
@@ -315,49 +330,108 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, source);
         QFETCH(QString, hint);
-        RecordingReporter reporter;
+        const test::RecordingReporter &reporter = testRun->reporter;
         if (!subtrahend.isEmpty())
             pose(subtrahend.toInt());
-        form->a.setText(minuend);
+        ui->a.setText(minuend);
         answer(typed);
-        const Snapshot before = snapshot(*form);
+        const Snapshot before = snapshot(*form, *ui);
 
         pressCheck();
 
-        QCOMPARE(snapshot(*form), before);
+        QCOMPARE(snapshot(*form, *ui), before);
         QCOMPARE(reporter.messages.size(), std::size_t(1));
         QCOMPARE(reporter.sources.front(), source);
         QVERIFY2(reporter.messages.front().contains(hint), qPrintable(reporter.messages.front()));
-        QCOMPARE(form->focusWidget(), &form->c);
+        QCOMPARE(form->focusWidget(), &ui->c);
     }
 
     void clickIntoTheAnswerBoxEmptiesIt()
     {
         pose(3);
-        QTest::keyClicks(&form->c, QStringLiteral("7"));
+        QTest::keyClicks(&ui->c, QStringLiteral("7"));
         // Focus from SetFocus or the Tab key leaves the text alone.
-        form->Command1.setFocus();
-        form->c.SetFocus();
-        QCOMPARE(form->c.Text(), QStringLiteral("7"));
-        form->Text3.setFocus();
-        QTest::keyClick(&form->Text3, Qt::Key_Tab);
-        QCOMPARE(form->focusWidget(), &form->c);
-        QCOMPARE(form->c.Text(), QStringLiteral("7"));
+        ui->Command1.setFocus();
+        ui->c.SetFocus();
+        QCOMPARE(ui->c.Text(), QStringLiteral("7"));
+        ui->Text3.setFocus();
+        QTest::keyClick(&ui->Text3, Qt::Key_Tab);
+        QCOMPARE(form->focusWidget(), &ui->c);
+        QCOMPARE(ui->c.Text(), QStringLiteral("7"));
         // Any mouse click inside empties it, also when it already has the focus.
-        QTest::mouseClick(&form->c, Qt::LeftButton);
-        QVERIFY(form->c.Text().isEmpty());
-        QTest::keyClicks(&form->c, QStringLiteral("8"));
-        QTest::mouseClick(&form->c, Qt::LeftButton, {}, QPoint(3, 3));
-        QVERIFY(form->c.Text().isEmpty());
-        QCOMPARE(form->d.Text(), QString()); // and changes nothing else
+        QTest::mouseClick(&ui->c, Qt::LeftButton);
+        QVERIFY(ui->c.Text().isEmpty());
+        QTest::keyClicks(&ui->c, QStringLiteral("8"));
+        QTest::mouseClick(&ui->c, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(ui->c.Text().isEmpty());
+        QCOMPARE(ui->d.Text(), QString()); // and changes nothing else
+    }
+
+    // Only a left click that both presses and releases inside the box is a click into it.
+    void answerBoxClickRule_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("releaseAt"); // relative to the box's centre
+        QTest::addColumn<bool>("empties");
+        QTest::newRow("left, inside") << Qt::LeftButton << QPoint(0, 0) << true;
+        QTest::newRow("left, released outside") << Qt::LeftButton << QPoint(400, 0) << false;
+        QTest::newRow("right") << Qt::RightButton << QPoint(0, 0) << false;
+        QTest::newRow("middle") << Qt::MiddleButton << QPoint(0, 0) << false;
+    }
+    void answerBoxClickRule()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, releaseAt);
+        QFETCH(bool, empties);
+        pose(3);
+        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        const QPoint centre = ui->c.rect().center();
+        QTest::mousePress(&ui->c, button, {}, centre);
+        QTest::mouseRelease(&ui->c, button, {}, centre + releaseAt);
+        QCOMPARE(ui->c.Text(), empties ? QString() : QStringLiteral("7"));
+    }
+
+    // The pupil's message box, as the program shows it: over the window, window-modal, in
+    // Greek; it closes with its one button and the pupil goes on in the answer box.
+    void messageBoxIsTheRealOne()
+    {
+        Run run; // with the program's own reporter
+        Form1 window(run, random);
+        test::Form1Controls controls(window);
+        window.Show();
+        QTest::mouseClick(&controls.Command2, Qt::LeftButton); // before any new attempt
+
+        const auto boxes = window.findChildren<QMessageBox *>();
+        QCOMPARE(boxes.size(), 1);
+        QMessageBox *box = boxes.front();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Βοήθεια"));
+        QVERIFY(box->text().contains(QString::fromUtf16(exercise::kNewAttempt)));
+        const auto buttons = box->buttons();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.front()->text(), QStringLiteral("Εντάξει"));
+        QVERIFY(controls.d.Text().isEmpty()); // the check changed nothing
+
+        QTest::mouseClick(buttons.front(), Qt::LeftButton);
+        QApplication::processEvents(); // the box deletes itself once closed
+        QVERIFY(window.findChildren<QMessageBox *>().isEmpty());
+        QCOMPARE(window.focusWidget(), &controls.c);
+    }
+
+    void returnButtonAsksForTheStartWindow()
+    {
+        QSignalSpy asked(form.get(), &Form1::returnRequested);
+        QTest::mouseClick(&ui->Command3, Qt::LeftButton);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(form->isVisible()); // the navigation moves between the windows, not the button
     }
 
     void tabVisitsTheTabStopsInOrder()
     {
-        const std::vector<QWidget *> order{&form->c,        &form->Command1, &form->Command2,
-                                           &form->Command3, &form->Text1,    &form->Text2,
-                                           &form->Text3,    &form->c};
-        form->c.SetFocus();
+        const std::vector<QWidget *> order{&ui->c,     &ui->Command1, &ui->Command2, &ui->Command3,
+                                           &ui->Text1, &ui->Text2,    &ui->Text3,    &ui->c};
+        ui->c.SetFocus();
         for (std::size_t i = 1; i < order.size(); ++i) {
             QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
             QCOMPARE(form->focusWidget()->objectName(), order[i]->objectName());
@@ -367,33 +441,33 @@ private Q_SLOTS:
     void enterPressesNoButton()
     {
         pose(3);
-        QTest::keyClicks(&form->c, QStringLiteral("7"));
-        QTest::keyClick(&form->c, Qt::Key_Return);
-        QTest::keyClick(&form->c, Qt::Key_Enter);
-        QTest::keyClick(&form->c, Qt::Key_Escape);
-        QVERIFY(form->d.Text().isEmpty());
-        QCOMPARE(form->CorrectTally.value(), 0);
-        QCOMPARE(form->b.Text(), QStringLiteral("3"));
+        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        QTest::keyClick(&ui->c, Qt::Key_Return);
+        QTest::keyClick(&ui->c, Qt::Key_Enter);
+        QTest::keyClick(&ui->c, Qt::Key_Escape);
+        QVERIFY(ui->d.Text().isEmpty());
+        QCOMPARE(form->correctTally().value(), 0);
+        QCOMPARE(ui->b.Text(), QStringLiteral("3"));
     }
 
     void keyboardOnlyRound()
     {
-        QTest::keyClick(&form->c, Qt::Key_Tab); // to the new-attempt button
-        QCOMPARE(form->focusWidget(), &form->Command1);
+        QTest::keyClick(&ui->c, Qt::Key_Tab); // to the new-attempt button
+        QCOMPARE(form->focusWidget(), &ui->Command1);
         random.setValues({0.4f});
-        QTest::keyClick(&form->Command1, Qt::Key_Space);
-        QCOMPARE(form->focusWidget(), &form->c);
-        QTest::keyClicks(&form->c, QStringLiteral("6"));
-        QTest::keyClick(&form->c, Qt::Key_Tab);
-        QTest::keyClick(&form->Command1, Qt::Key_Tab);
-        QCOMPARE(form->focusWidget(), &form->Command2);
-        QTest::keyClick(&form->Command2, Qt::Key_Space);
-        QCOMPARE(form->d.Text(), kCorrect);
+        QTest::keyClick(&ui->Command1, Qt::Key_Space);
+        QCOMPARE(form->focusWidget(), &ui->c);
+        QTest::keyClicks(&ui->c, QStringLiteral("6"));
+        QTest::keyClick(&ui->c, Qt::Key_Tab);
+        QTest::keyClick(&ui->Command1, Qt::Key_Tab);
+        QCOMPARE(form->focusWidget(), &ui->Command2);
+        QTest::keyClick(&ui->Command2, Qt::Key_Space);
+        QCOMPARE(ui->d.Text(), kCorrect);
     }
 
     void instructionsKeepEveryBlank()
     {
-        const QString text = form->Text1.Text(); // read back through the widget
+        const QString text = ui->Text1.Text(); // read back through the widget
         QCOMPARE(text, QString::fromUtf16(exercise::kInstructions.data()));
         QVERIFY(text.endsWith(QStringLiteral("\r\n")));
         const QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -412,48 +486,55 @@ private Q_SLOTS:
         QVERIFY(!text.contains(u'\t'));
     }
 
+    // Every text, including the ones that only appear later, in the control that shows it: no
+    // missing glyph, and it fits.
+    void textsRenderAndFit_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char *name, const char *control, const char16_t *text) {
+            QTest::newRow(name) << QByteArray(control) << QString::fromUtf16(text);
+        };
+        row("correct verdict", "d", exercise::kCorrectVerdict);
+        row("wrong verdict", "d", exercise::kWrongVerdict);
+        row("smallest Integer", "a", u"-32768");
+        row("minus", "Label1", exercise::kMinusSign);
+        row("equals", "Label2", exercise::kEqualsSign);
+        row("author line", "Label3", exercise::kAuthorLine);
+        row("place and year", "Label3", exercise::kPlaceAndYearLine);
+        row("correct heading", "Label6", exercise::kCorrectHeading);
+        row("wrong heading", "Label7", exercise::kWrongHeading);
+        row("three-digit tally", "Text2", u"999");
+        row("check", "Command2", exercise::kCheck);
+        row("return", "Command3", exercise::kReturn);
+    }
     void textsRenderAndFit()
     {
-        // Every text, including the ones that only appear later, in the control that shows it.
-        struct Shown
-        {
-            QWidget *control;
-            QString text;
-        };
-        const std::vector<Shown> texts{
-            {&form->d, kCorrect},
-            {&form->d, kWrong},
-            {&form->a, QStringLiteral("-32768")},
-            {&form->Label1, form->Label1.Caption()},
-            {&form->Label2, form->Label2.Caption()},
-            {&form->Label3, form->Label4.Caption()},
-            {&form->Label3, form->Label5.Caption()},
-            {&form->Label6, form->Label6.Caption()},
-            {&form->Label7, form->Label7.Caption()},
-            {&form->Text2, QStringLiteral("999")},
-            {&form->Command2, form->Command2.Caption()},
-            {&form->Command3, form->Command3.Caption()},
-        };
-        for (const auto &[control, text] : texts) {
-            const QString problem = test::textProblem(*control, text, 4);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        }
+        QFETCH(QByteArray, control);
+        QFETCH(QString, text);
+        const QString problem =
+            test::textProblem(test::control<QWidget>(*form, control.constData()), text, 4);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    void newAttemptWrapsAndInstructionsFit()
+    {
         // The new-attempt caption wraps onto two lines, as a platform button would.
-        const QRect caption = form->Command1.captionRect();
-        QVERIFY(caption.height() > QFontMetrics(form->Command1.font()).height());
-        QVERIFY(form->Command1.rect().contains(caption));
+        const QRect caption = ui->Command1.captionRect();
+        QVERIFY(caption.height() > QFontMetrics(ui->Command1.font()).height());
+        QVERIFY(ui->Command1.rect().contains(caption));
         // The instructions fit their box without scrolling.
-        QVERIFY(form->Text1.document()->size().height() <= form->Text1.viewport()->height());
+        QVERIFY(ui->Text1.document()->size().height() <= ui->Text1.viewport()->height());
     }
 
     void fontsAreTheStandIns()
     {
         // Qt may add the foundry: "P052 [urw]".
-        QVERIFY(QFontInfo(form->c.font()).family().startsWith(u"P052"));
-        QVERIFY(QFontInfo(form->Label3.font()).family().startsWith(u"Z003"));
-        QVERIFY(QFontInfo(form->Text1.font()).family().startsWith(u"Liberation Sans"));
-        QCOMPARE(form->c.font().pixelSize(), 27);
-        QCOMPARE(form->Text1.font().pixelSize(), 11);
+        QVERIFY(QFontInfo(ui->c.font()).family().startsWith(u"P052"));
+        QVERIFY(QFontInfo(ui->Label3.font()).family().startsWith(u"Z003"));
+        QVERIFY(QFontInfo(ui->Text1.font()).family().startsWith(u"Liberation Sans"));
+        QCOMPARE(ui->c.font().pixelSize(), 27);
+        QCOMPARE(ui->Text1.font().pixelSize(), 11);
     }
 
     void bordersLieOverThePictures()
@@ -467,10 +548,10 @@ private Q_SLOTS:
         const QColor paleYellow = colorFromBgr(kNeutral);
         // The snowman border's top line runs along the top of Image1, the headlight border's
         // left line along the left of Image8.
-        QCOMPARE(shot.pixelColor(form->Image1.x() + 40, form->Image1.y()), paleYellow);
-        QCOMPARE(shot.pixelColor(form->Image8.x(), form->Image8.y() + 20), paleYellow);
+        QCOMPARE(shot.pixelColor(ui->Image1.x() + 40, ui->Image1.y()), paleYellow);
+        QCOMPARE(shot.pixelColor(ui->Image8.x(), ui->Image8.y() + 20), paleYellow);
         // Inside the box the picture shows.
-        QVERIFY(shot.pixelColor(form->Image1.geometry().center()) != colorFromBgr(Bgr{0x008080FF}));
+        QVERIFY(shot.pixelColor(ui->Image1.geometry().center()) != colorFromBgr(Bgr{0x008080FF}));
     }
 };
 

@@ -2,7 +2,7 @@
 // resolution at the screen's own pixel size, not blown up from a small copy.
 
 #include "form1.h"
-#include "test_support.h"
+#include "windows.h"
 
 #include <QtTest>
 
@@ -24,11 +24,13 @@ private Q_SLOTS:
     void windowScalesAsAWhole()
     {
         FixedRandomSource random{{0.3f}};
-        Form1 form(random);
+        test::TestRun testRun;
+        Form1 form(testRun.run, random);
+        test::Form1Controls ui(form);
         form.Show();
-        QTest::mouseClick(&form.Command1, Qt::LeftButton);
-        QTest::keyClicks(&form.c, QStringLiteral("7"));
-        QTest::mouseClick(&form.Command2, Qt::LeftButton);
+        QTest::mouseClick(&ui.Command1, Qt::LeftButton);
+        QTest::keyClicks(&ui.c, QStringLiteral("7"));
+        QTest::mouseClick(&ui.Command2, Qt::LeftButton);
         deliverTicks(form, "Timer1", 6); // the finished snowman
 
         const QPixmap shot = form.grab();
@@ -39,11 +41,11 @@ private Q_SLOTS:
         // The picture inside Image1 is the full-resolution frame scaled once to 354 × 258
         // device pixels.
         const QImage expected =
-            form.Image7.Picture()
+            ui.Image7.Picture()
                 ->image()
                 .scaled(QSize(354, 258), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                 .convertToFormat(image.format());
-        const QPoint origin = form.Image1.pos() * 2;
+        const QPoint origin = ui.Image1.pos() * 2;
         int different = 0;
         for (int y = 20; y < 238; y += 3)
             for (int x = 20; x < 334; x += 3)
@@ -53,15 +55,15 @@ private Q_SLOTS:
 
         // The snowman border is 3 pixels wide at 1×, so 6 at 2×.
         const QColor paleYellow = colorFromBgr(Bgr{0x00C0FFFF});
-        const int top = form.Image1.y() * 2;
+        const int top = ui.Image1.y() * 2;
         int rows = 0;
         for (int y = top - 6; y < top + 6; ++y)
             rows += image.pixelColor(origin.x() + 100, y) == paleYellow;
         QCOMPARE(rows, 6);
 
         // Text is drawn at twice the size.
-        QCOMPARE(form.c.font().pixelSize(), 27);
-        QCOMPARE(form.c.devicePixelRatio(), 2);
+        QCOMPARE(ui.c.font().pixelSize(), 27);
+        QCOMPARE(ui.c.devicePixelRatio(), 2);
     }
 };
 

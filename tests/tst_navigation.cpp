@@ -2,7 +2,7 @@
 
 #include "navigation.h"
 #include "signals.h"
-#include "test_support.h"
+#include "windows.h"
 
 #include <QtTest>
 #include <csignal>
@@ -10,47 +10,36 @@
 
 using namespace afairesi;
 using afairesi::test::deliverTicks;
-using afairesi::test::EndRecorder;
-using afairesi::test::FixedRandomSource;
 
 class tst_Navigation : public QObject
 {
     Q_OBJECT
 
 private:
-    FixedRandomSource random{{0.3f}};
-    std::unique_ptr<EndRecorder> ends;
-    std::unique_ptr<Navigation> navigation;
+    std::unique_ptr<test::Program> program;
 
-    Form2 &start() { return navigation->startWindow(); }
-    Form1 &exercise() { return *navigation->exerciseWindow(); }
+    Form2 &start() { return program->start(); }
+    Form1 &exercise() { return program->exercise(); }
+    test::Form2Controls &startUi() { return program->startControls(); }
+    test::Form1Controls &exerciseUi() { return program->exerciseControls(); }
     void press(CommandButton &button) { QTest::mouseClick(&button, Qt::LeftButton); }
 
 private Q_SLOTS:
     void initTestCase() { test::setUpApplication(); }
-    void init()
-    {
-        ends = std::make_unique<EndRecorder>();
-        navigation = std::make_unique<Navigation>(random);
-        navigation->start();
-    }
-    void cleanup()
-    {
-        navigation.reset();
-        ends.reset();
-    }
+    void init() { program = std::make_unique<test::Program>(std::vector<float>{0.3f}); }
+    void cleanup() { program.reset(); }
 
     void startsOnTheStartWindowAlone()
     {
         QVERIFY(start().isLoaded());
         QVERIFY(start().isVisible());
-        QVERIFY(!navigation->exerciseWindow());
+        QVERIFY(!program->navigation.exerciseWindow());
     }
 
     void startButtonCreatesTheExerciseWindowOnce()
     {
-        press(start().Command1);
-        Form1 *first = navigation->exerciseWindow();
+        press(startUi().Command1);
+        Form1 *first = program->navigation.exerciseWindow();
         QVERIFY(first);
         QVERIFY(first->isLoaded());
         QVERIFY(first->isVisible());
@@ -58,68 +47,70 @@ private Q_SLOTS:
         QCOMPARE(first->pos(), start().pos()); // both open at the same place
 
         for (int round = 0; round < 5; ++round) {
-            press(exercise().Command3);
+            press(exerciseUi().Command3);
             QVERIFY(start().isVisible() && !exercise().isVisible());
-            press(start().Command1);
+            press(startUi().Command1);
             QVERIFY(!start().isVisible() && exercise().isVisible());
         }
-        QCOMPARE(navigation->exerciseWindow(), first);
+        QCOMPARE(program->navigation.exerciseWindow(), first);
     }
 
     void roundTripKeepsEverything()
     {
-        press(start().Command1);
-        press(exercise().Command1);
-        QTest::keyClicks(&exercise().c, QStringLiteral("7"));
-        press(exercise().Command2); // correct: green, the rewards run
-        QTest::mouseClick(&exercise().c, Qt::LeftButton);
-        QTest::keyClicks(&exercise().c, QStringLiteral("4"));
-        press(exercise().Command2); // wrong: red
-        press(exercise().Command1);
-        QTest::keyClicks(&exercise().c, QStringLiteral("7"));
-        press(exercise().Command2); // correct again
+        press(startUi().Command1);
+        press(exerciseUi().Command1);
+        QTest::keyClicks(&exerciseUi().c, QStringLiteral("7"));
+        press(exerciseUi().Command2); // correct: green, the rewards run
+        QTest::mouseClick(&exerciseUi().c, Qt::LeftButton);
+        QTest::keyClicks(&exerciseUi().c, QStringLiteral("4"));
+        press(exerciseUi().Command2); // wrong: red
+        press(exerciseUi().Command1);
+        QTest::keyClicks(&exerciseUi().c, QStringLiteral("7"));
+        press(exerciseUi().Command2); // correct again
         deliverTicks(exercise(), "Timer1", 2);
 
-        press(exercise().Command3);
+        press(exerciseUi().Command3);
         // The rewards go on while the exercise window is hidden, and so does the band.
         QCOMPARE(deliverTicks(exercise(), "Timer1", 3), 3);
         deliverTicks(start(), "Timer2", 2);
-        const QString band = start().Text4.Text();
-        press(start().Command1);
+        const QString band = startUi().Text4.Text();
+        press(startUi().Command1);
 
-        QCOMPARE(exercise().CorrectTally.value(), 2); // Form_Load did not run again
-        QCOMPARE(exercise().WrongTally.value(), 1);
-        QCOMPARE(exercise().Text2.Text(), QStringLiteral("2"));
-        QCOMPARE(exercise().Text3.Text(), QStringLiteral("1"));
-        QCOMPARE(exercise().b.Text(), QStringLiteral("3"));
-        QCOMPARE(exercise().c.Text(), QStringLiteral("7"));
-        QCOMPARE(exercise().d.BackColor(), Bgr{0x0000FF00});
-        QVERIFY(exercise().Timer1.Enabled());
-        QCOMPARE(exercise().Image1.Picture(), exercise().Image6.Picture());
+        QCOMPARE(exercise().correctTally().value(), 2); // Form_Load did not run again
+        QCOMPARE(exercise().wrongTally().value(), 1);
+        QCOMPARE(exerciseUi().Text2.Text(), QStringLiteral("2"));
+        QCOMPARE(exerciseUi().Text3.Text(), QStringLiteral("1"));
+        QCOMPARE(exerciseUi().b.Text(), QStringLiteral("3"));
+        QCOMPARE(exerciseUi().c.Text(), QStringLiteral("7"));
+        QCOMPARE(exerciseUi().d.BackColor(), Bgr{0x0000FF00});
+        QVERIFY(exerciseUi().Timer1.Enabled());
+        QCOMPARE(exerciseUi().Image1.Picture(), exerciseUi().Image6.Picture());
 
-        press(exercise().Command3);
-        QCOMPARE(start().Text4.Text(), band); // the band does not start over
+        press(exerciseUi().Command3);
+        QCOMPARE(startUi().Text4.Text(), band); // the band does not start over
     }
 
     void endButtonEndsTheRun()
     {
-        press(start().Command1);
-        press(exercise().Command1);
-        QTest::keyClicks(&exercise().c, QStringLiteral("7"));
-        press(exercise().Command2);
-        press(exercise().Command3);
+        press(startUi().Command1);
+        press(exerciseUi().Command1);
+        QTest::keyClicks(&exerciseUi().c, QStringLiteral("7"));
+        press(exerciseUi().Command2);
+        press(exerciseUi().Command3);
 
-        press(start().Command2);
+        press(startUi().Command2);
 
-        QCOMPARE(ends->count, 1);
+        QCOMPARE(program->test.ends, 1);
         QVERIFY(!start().isVisible() && !exercise().isVisible());
         for (Form *window : std::initializer_list<Form *>{&start(), &exercise()})
             for (QTimer *timer : window->findChildren<QTimer *>())
                 QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
         // No handler runs any more.
-        exercise().dispatch([] { QFAIL("a handler ran after the end"); });
-        press(start().Command2);
-        QCOMPARE(ends->count, 1);
+        const int draws = program->random.randomizeCount;
+        exerciseUi().Command1.click();
+        QCOMPARE(program->random.randomizeCount, draws);
+        press(startUi().Command2);
+        QCOMPARE(program->test.ends, 1);
     }
 
     void closingEitherWindowEndsTheRun_data()
@@ -132,15 +123,15 @@ private Q_SLOTS:
     {
         QFETCH(bool, fromExercise);
         if (fromExercise)
-            press(start().Command1);
+            press(startUi().Command1);
         QWidget &window = fromExercise ? static_cast<QWidget &>(exercise()) : start();
         window.close();
-        QCOMPARE(ends->count, 1);
+        QCOMPARE(program->test.ends, 1);
         // The hidden window does not linger on.
         QVERIFY(!start().isVisible());
-        if (navigation->exerciseWindow())
+        if (program->navigation.exerciseWindow())
             QVERIFY(!exercise().isVisible());
-        QVERIFY(!start().Timer1.isActive());
+        QVERIFY(!startUi().Timer1.isActive());
     }
 
     void terminationSignalsEndTheRun_data()
@@ -148,50 +139,52 @@ private Q_SLOTS:
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
     }
     void terminationSignalsEndTheRun()
     {
         QFETCH(int, signal);
-        endOnTerminationSignals();
-        press(start().Command1);
+        endOnTerminationSignals(program->test.run);
+        press(startUi().Command1);
         std::raise(signal);
-        QTRY_COMPARE(ends->count, 1); // the event loop picks the signal up
+        QCoreApplication::processEvents(); // the event loop picks the signal up
+        QCOMPARE(program->test.ends, 1);
         QVERIFY(!start().isVisible() && !exercise().isVisible());
-        QVERIFY(!exercise().Timer3.isActive());
+        QVERIFY(!exerciseUi().Timer3.isActive());
     }
 
     // A pupil's whole road: start, a new attempt, an answer, the verdict, back, and the end.
     void typicalRoad()
     {
-        QCOMPARE(start().focusWidget(), &start().Command2);
-        press(start().Command1);
-        QCOMPARE(exercise().focusWidget(), &exercise().c);
-        QCOMPARE(exercise().CorrectTally.value(), 0);
-        QVERIFY(!exercise().Timer1.Enabled());
+        QCOMPARE(start().focusWidget(), &startUi().Command2);
+        press(startUi().Command1);
+        QCOMPARE(exercise().focusWidget(), &exerciseUi().c);
+        QCOMPARE(exercise().correctTally().value(), 0);
+        QVERIFY(!exerciseUi().Timer1.Enabled());
 
-        random.setValues({0.6f});
-        press(exercise().Command1);
-        QCOMPARE(exercise().b.Text(), QStringLiteral("6"));
-        QTest::keyClicks(&exercise().c, QStringLiteral("4"));
-        press(exercise().Command2);
-        QCOMPARE(exercise().d.Text(), QStringLiteral("Σ Ω Σ Τ Ο "));
-        QCOMPARE(exercise().Text2.Text(), QStringLiteral("1"));
+        program->random.setValues({0.6f});
+        press(exerciseUi().Command1);
+        QCOMPARE(exerciseUi().b.Text(), QStringLiteral("6"));
+        QTest::keyClicks(&exerciseUi().c, QStringLiteral("4"));
+        press(exerciseUi().Command2);
+        QCOMPARE(exerciseUi().d.Text(), QStringLiteral("Σ Ω Σ Τ Ο "));
+        QCOMPARE(exerciseUi().Text2.Text(), QStringLiteral("1"));
         deliverTicks(exercise(), "Timer1");
         deliverTicks(exercise(), "Timer2");
-        QCOMPARE(exercise().Image1.Picture(), exercise().Image2.Picture());
-        QCOMPARE(exercise().Image8.Picture(), exercise().Image9.Picture());
+        QCOMPARE(exerciseUi().Image1.Picture(), exerciseUi().Image2.Picture());
+        QCOMPARE(exerciseUi().Image8.Picture(), exerciseUi().Image9.Picture());
 
-        QTest::mouseClick(&exercise().c, Qt::LeftButton);
-        QVERIFY(exercise().c.Text().isEmpty());
-        QTest::keyClicks(&exercise().c, QStringLiteral("5"));
-        press(exercise().Command2);
-        QCOMPARE(exercise().d.Text(), QStringLiteral("Λ Α Θ Ο Σ "));
-        QCOMPARE(exercise().Text3.Text(), QStringLiteral("1"));
+        QTest::mouseClick(&exerciseUi().c, Qt::LeftButton);
+        QVERIFY(exerciseUi().c.Text().isEmpty());
+        QTest::keyClicks(&exerciseUi().c, QStringLiteral("5"));
+        press(exerciseUi().Command2);
+        QCOMPARE(exerciseUi().d.Text(), QStringLiteral("Λ Α Θ Ο Σ "));
+        QCOMPARE(exerciseUi().Text3.Text(), QStringLiteral("1"));
 
-        press(exercise().Command3);
+        press(exerciseUi().Command3);
         QVERIFY(start().isVisible());
-        press(start().Command2);
-        QCOMPARE(ends->count, 1);
+        press(startUi().Command2);
+        QCOMPARE(program->test.ends, 1);
     }
 };
 

@@ -5,10 +5,10 @@
 // length; a failure names the seed and the last steps taken.
 
 #include "exercise_texts.h"
-#include "form1_layout.h"
 #include "navigation.h"
+#include "reference.h"
 #include "start_texts.h"
-#include "test_support.h"
+#include "windows.h"
 
 #include <QtTest>
 #include <array>
@@ -21,9 +21,7 @@
 
 using namespace afairesi;
 using afairesi::test::deliverTicks;
-using afairesi::test::EndRecorder;
-using afairesi::test::FixedRandomSource;
-using afairesi::test::RecordingReporter;
+using namespace afairesi::form1;
 
 namespace {
 
@@ -39,34 +37,8 @@ struct Reading
 
 Reading readNumber(const QString &text)
 {
-    const auto blank = [](QChar ch) { return ch == u' ' || ch == u'\t'; };
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && blank(text[first]))
-        ++first;
-    while (last > first && blank(text[last - 1]))
-        --last;
-    const Reading mismatch{false, RuntimeError::Code::TypeMismatch, 0};
-    const bool negative = first < last && text[first] == u'-';
-    if (first < last && (text[first] == u'-' || text[first] == u'+'))
-        ++first;
-    if (first == last)
-        return mismatch;
-    for (qsizetype i = first; i < last; ++i)
-        if (text[i] < u'0' || text[i] > u'9')
-            return mismatch;
-    while (last - first > 1 && text[first] == u'0')
-        ++first;
-    const Reading overflow{false, RuntimeError::Code::Overflow, 0};
-    if (last - first > 5)
-        return overflow;
-    int magnitude = 0;
-    for (qsizetype i = first; i < last; ++i)
-        magnitude = magnitude * 10 + (text[i].unicode() - u'0');
-    const int value = negative ? -magnitude : magnitude;
-    if (value < -32768 || value > 32767)
-        return overflow;
-    return {true, RuntimeError::Code::TypeMismatch, value};
+    const test::ExpectedInteger expected = test::referenceToInteger(text);
+    return {expected.value.has_value(), expected.code, expected.value.value_or(0)};
 }
 
 // --- The model ------------------------------------------------------------------------------
@@ -366,10 +338,7 @@ class tst_RandomWalk : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<EndRecorder> ends;
-    std::unique_ptr<RecordingReporter> reporter;
-    FixedRandomSource random;
-    std::unique_ptr<Navigation> navigation;
+    std::unique_ptr<test::Program> program;
     Form1 *firstExercise = nullptr;
 
     Model model;
@@ -379,26 +348,28 @@ private:
 
     int below(int n) { return int(rng() % quint64(n)); }
 
-    Form2 &start() { return navigation->startWindow(); }
-    Form1 &exercise() { return *navigation->exerciseWindow(); }
+    Form2 &start() { return program->start(); }
+    Form1 &exercise() { return program->exercise(); }
+    test::Form2Controls &startUi() { return program->startControls(); }
+    test::Form1Controls &exerciseUi() { return program->exerciseControls(); }
 
     TextBox &box(int id)
     {
         switch (id) {
         case BoxA:
-            return exercise().a;
+            return exerciseUi().a;
         case BoxB:
-            return exercise().b;
+            return exerciseUi().b;
         case BoxC:
-            return exercise().c;
+            return exerciseUi().c;
         case BoxD:
-            return exercise().d;
+            return exerciseUi().d;
         case BoxText2:
-            return exercise().Text2;
+            return exerciseUi().Text2;
         case BoxText3:
-            return exercise().Text3;
+            return exerciseUi().Text3;
         default:
-            return start().Text4;
+            return startUi().Text4;
         }
     }
 
@@ -467,25 +438,25 @@ private:
     {
         switch (step.act) {
         case Act::Start:
-            QTest::mouseClick(&start().Command1, Qt::LeftButton);
+            QTest::mouseClick(&startUi().Command1, Qt::LeftButton);
             if (!model.exerciseExists)
                 model.loadExercise();
             model.exerciseVisible = true;
             model.startVisible = false;
             break;
         case Act::Return:
-            QTest::mouseClick(&exercise().Command3, Qt::LeftButton);
+            QTest::mouseClick(&exerciseUi().Command3, Qt::LeftButton);
             model.exerciseVisible = false;
             model.startVisible = true;
             break;
         case Act::NewAttempt:
             step.draw = drawSubtrahend();
-            random.setValues({step.draw});
-            QTest::mouseClick(&exercise().Command1, Qt::LeftButton);
+            program->random.setValues({step.draw});
+            QTest::mouseClick(&exerciseUi().Command1, Qt::LeftButton);
             model.newAttempt(subtrahendFor(step.draw));
             break;
         case Act::Check:
-            QTest::mouseClick(&exercise().Command2, Qt::LeftButton);
+            QTest::mouseClick(&exerciseUi().Command2, Qt::LeftButton);
             model.check();
             break;
         case Act::AnswerRight:
@@ -498,8 +469,8 @@ private:
                 step.typed = spellRight(answer);
             else
                 step.typed = QString::number(answer + 1 + below(9) - (below(2) ? 10 : 0));
-            QTest::mouseClick(&exercise().c, Qt::LeftButton); // empties the box
-            test::typeText(exercise().c, step.typed);
+            QTest::mouseClick(&exerciseUi().c, Qt::LeftButton); // empties the box
+            test::typeText(exerciseUi().c, step.typed);
             model.text[BoxC] = step.typed;
             break;
         }
@@ -526,8 +497,8 @@ private:
             break;
         case Act::SetMinuend:
             step.typed = kMinuends[below(int(std::size(kMinuends)))];
-            QTest::keyClick(&exercise().a, Qt::Key_A, Qt::ControlModifier);
-            test::typeText(exercise().a, step.typed);
+            QTest::keyClick(&exerciseUi().a, Qt::Key_A, Qt::ControlModifier);
+            test::typeText(exerciseUi().a, step.typed);
             model.text[BoxA] = step.typed;
             break;
         case Act::Tab: {
@@ -550,7 +521,7 @@ private:
             break;
         }
         case Act::End:
-            QTest::mouseClick(&start().Command2, Qt::LeftButton);
+            QTest::mouseClick(&startUi().Command2, Qt::LeftButton);
             model.end();
             break;
         }
@@ -561,7 +532,8 @@ private:
     {
         if (!p)
             return QStringLiteral("no picture");
-        for (Form *window : std::initializer_list<Form *>{&start(), navigation->exerciseWindow()}) {
+        for (Form *window :
+             std::initializer_list<Form *>{&start(), program->navigation.exerciseWindow()}) {
             if (!window)
                 continue;
             for (const Image *image : window->findChildren<Image *>())
@@ -596,16 +568,18 @@ private:
 
         if (!tickMismatch.isEmpty())
             out << tickMismatch;
-        if (ends->count != (model.ended ? 1 : 0))
-            out << QStringLiteral("the run ended %1 times").arg(ends->count);
+        if (program->test.ends != (model.ended ? 1 : 0))
+            out << QStringLiteral("the run ended %1 times").arg(program->test.ends);
 
         Form2 &form2 = start();
         flag("start window visible", form2.isVisible(), model.startVisible);
-        same("start Text4", form2.Text4.Text(), model.text[BoxText4]);
-        const std::array<const Image *, kCovers> covers{&form2.a, &form2.b, &form2.d};
-        picture("start c", form2.c.Picture(), covers[std::size_t(model.cover)]->Picture());
+        test::Form2Controls &startControls = startUi();
+        same("start Text4", startControls.Text4.Text(), model.text[BoxText4]);
+        const std::array<const Image *, kCovers> covers{&startControls.a, &startControls.b,
+                                                        &startControls.d};
+        picture("start c", startControls.c.Picture(), covers[std::size_t(model.cover)]->Picture());
 
-        Form1 *form1 = navigation->exerciseWindow();
+        Form1 *form1 = program->navigation.exerciseWindow();
         if (!model.exerciseExists) {
             if (form1)
                 out << QStringLiteral("the exercise window exists before the start button");
@@ -617,53 +591,55 @@ private:
             if (form1 != firstExercise)
                 out << QStringLiteral("a second exercise window was created");
             flag("exercise window visible", form1->isVisible(), model.exerciseVisible);
-            if (form1->CorrectTally.value() != model.correct)
+            if (form1->correctTally().value() != model.correct)
                 out << QStringLiteral("CorrectTally is %1, expected %2")
-                           .arg(form1->CorrectTally.value())
+                           .arg(form1->correctTally().value())
                            .arg(model.correct);
-            if (form1->WrongTally.value() != model.wrong)
+            if (form1->wrongTally().value() != model.wrong)
                 out << QStringLiteral("WrongTally is %1, expected %2")
-                           .arg(form1->WrongTally.value())
+                           .arg(form1->wrongTally().value())
                            .arg(model.wrong);
             for (int id = BoxA; id <= BoxText3; ++id)
                 same(kBoxNames[id], box(id).Text(), model.text[std::size_t(id)]);
-            if (form1->d.BackColor() != model.dColour)
+            if (exerciseUi().d.BackColor() != model.dColour)
                 out << QStringLiteral("d's colour is %1, expected %2")
-                           .arg(form1->d.BackColor().value, 6, 16, QChar(u'0'))
+                           .arg(exerciseUi().d.BackColor().value, 6, 16, QChar(u'0'))
                            .arg(model.dColour.value, 6, 16, QChar(u'0'));
-            if (model.focusOnAnswer && form1->focusWidget() != &form1->c)
+            if (model.focusOnAnswer && form1->focusWidget() != &exerciseUi().c)
                 out << QStringLiteral("the focus is on %1, expected c")
                            .arg(form1->focusWidget() ? form1->focusWidget()->objectName()
                                                      : QStringLiteral("nothing"));
-            flag("Timer1 running", form1->Timer1.Enabled(), model.snowmanRuns);
-            flag("Timer2 running", form1->Timer2.Enabled(), model.headlightsRuns);
-            const std::array<const Image *, kSnowmanFrames> snowman{&form1->Image2, &form1->Image3,
-                                                                    &form1->Image4, &form1->Image5,
-                                                                    &form1->Image6, &form1->Image7};
+            flag("Timer1 running", exerciseUi().Timer1.Enabled(), model.snowmanRuns);
+            flag("Timer2 running", exerciseUi().Timer2.Enabled(), model.headlightsRuns);
+            const std::array<const Image *, kSnowmanFrames> snowman{
+                &exerciseUi().Image2, &exerciseUi().Image3, &exerciseUi().Image4,
+                &exerciseUi().Image5, &exerciseUi().Image6, &exerciseUi().Image7};
             const std::array<const Image *, kHeadlightFrames> headlights{
-                &form1->Image9,  &form1->Image10, &form1->Image11, &form1->Image12, &form1->Image13,
-                &form1->Image14, &form1->Image15, &form1->Image16, &form1->Image17};
-            picture("Image1", form1->Image1.Picture(),
+                &exerciseUi().Image9,  &exerciseUi().Image10, &exerciseUi().Image11,
+                &exerciseUi().Image12, &exerciseUi().Image13, &exerciseUi().Image14,
+                &exerciseUi().Image15, &exerciseUi().Image16, &exerciseUi().Image17};
+            picture("Image1", exerciseUi().Image1.Picture(),
                     model.image1 == kNoPicture ? Picture()
                                                : snowman[std::size_t(model.image1)]->Picture());
-            picture("Image8", form1->Image8.Picture(),
+            picture("Image8", exerciseUi().Image8.Picture(),
                     model.image8 == kNoPicture ? Picture()
                                                : headlights[std::size_t(model.image8)]->Picture());
-            same("Label3", form1->Label3.Caption(),
+            same("Label3", exerciseUi().Label3.Caption(),
                  QString::fromUtf16(model.creditSecond ? exercise::kPlaceAndYearLine
                                                        : exercise::kAuthorLine));
         }
 
-        if (reporter->codes.size() != model.errors) {
+        if (program->test.reporter.codes.size() != model.errors) {
             out << QStringLiteral("%1 errors were reported, expected %2")
-                       .arg(reporter->codes.size())
+                       .arg(program->test.reporter.codes.size())
                        .arg(model.errors);
-        } else if (model.errors > 0 && (reporter->sources.back() != model.lastErrorSource ||
-                                        reporter->codes.back() != model.lastErrorCode)) {
+        } else if (model.errors > 0 &&
+                   (program->test.reporter.sources.back() != model.lastErrorSource ||
+                    program->test.reporter.codes.back() != model.lastErrorCode)) {
             out << QStringLiteral("the last error came from \"%1\" with code %2, expected "
                                   "\"%3\" with code %4")
-                       .arg(reporter->sources.back())
-                       .arg(int(reporter->codes.back()))
+                       .arg(program->test.reporter.sources.back())
+                       .arg(int(program->test.reporter.codes.back()))
                        .arg(model.lastErrorSource)
                        .arg(int(model.lastErrorCode));
         }
@@ -713,10 +689,7 @@ private Q_SLOTS:
               static_cast<long long>(steps));
         rng.seed(seed);
 
-        ends = std::make_unique<EndRecorder>();
-        reporter = std::make_unique<RecordingReporter>();
-        navigation = std::make_unique<Navigation>(random);
-        navigation->start();
+        program = std::make_unique<test::Program>();
         if (!agrees(seed, 0))
             return;
 
@@ -729,8 +702,9 @@ private Q_SLOTS:
             return;
         if (!take({Act::End, 0, QString(), 0.0f}, seed, steps + 2))
             return;
-        QCOMPARE(ends->count, 1);
-        for (Form *window : std::initializer_list<Form *>{&start(), navigation->exerciseWindow()}) {
+        QCOMPARE(program->test.ends, 1);
+        for (Form *window :
+             std::initializer_list<Form *>{&start(), program->navigation.exerciseWindow()}) {
             if (!window)
                 continue;
             QVERIFY(!window->isVisible());
@@ -739,12 +713,7 @@ private Q_SLOTS:
         }
     }
 
-    void cleanupTestCase()
-    {
-        navigation.reset();
-        reporter.reset();
-        ends.reset();
-    }
+    void cleanupTestCase() { program.reset(); }
 };
 
 QTEST_MAIN(tst_RandomWalk)

@@ -1,9 +1,9 @@
 // The rules of the exercise: how a subtrahend is drawn, and how the three boxes are judged.
 
 #include "random_source.h"
+#include "reference.h"
 #include "rules.h"
 #include "runtime_error.h"
-#include "test_support.h"
 
 #include <QtTest>
 #include <array>
@@ -30,7 +30,6 @@ class tst_Rules : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
 
     void subtrahendFrom_data();
     void subtrahendFrom();
@@ -41,11 +40,6 @@ private Q_SLOTS:
     void judgeNamesTheFirstFailure_data();
     void judgeNamesTheFirstFailure();
 };
-
-void tst_Rules::initTestCase()
-{
-    afairesi::test::setUpApplication();
-}
 
 // ---- Drawing the subtrahend -----------------------------------------------------------------
 
@@ -224,5 +218,5 @@ void tst_Rules::judgeNamesTheFirstFailure()
     QCOMPARE(error->emptyText(), emptyText);
 }
 
-QTEST_MAIN(tst_Rules)
+QTEST_GUILESS_MAIN(tst_Rules)
 #include "tst_rules.moc"

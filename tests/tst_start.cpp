@@ -2,8 +2,9 @@
 
 #include "form2.h"
 #include "start_texts.h"
-#include "test_support.h"
+#include "windows.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
@@ -15,46 +16,53 @@ class tst_Start : public QObject
     Q_OBJECT
 
 private:
+    test::TestRun testRun;
     std::unique_ptr<Form2> form;
+    std::unique_ptr<test::Form2Controls> ui;
 
 private Q_SLOTS:
     void initTestCase() { test::setUpApplication(); }
     void init()
     {
-        form = std::make_unique<Form2>();
+        form = std::make_unique<Form2>(testRun.run);
+        ui = std::make_unique<test::Form2Controls>(*form);
         form->Show();
     }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        ui.reset();
+        form.reset();
+    }
 
     void loadShowsTheFirstCoverAndTheMotto()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Form2"));
         QCOMPARE(form->geometry(), QRect(186, 123, 700, 561));
-        QCOMPARE(form->Text4.Text(), QString::fromUtf16(start::kMotto));
-        QVERIFY(form->c.Picture());
-        QCOMPARE(form->c.Picture(), form->a.Picture());
-        QCOMPARE(form->slideshow.Step().value(), 0);
-        QVERIFY(form->band.Toggle().isEmpty());
-        QVERIFY(form->Timer1.Enabled() && form->Timer2.Enabled());
-        QCOMPARE(form->Timer1.interval(), 2000);
-        QCOMPARE(form->Timer2.interval(), 2000);
-        for (QWidget *hidden : std::initializer_list<QWidget *>{&form->a, &form->b, &form->d,
-                                                                &form->Text2, &form->Text3})
+        QCOMPARE(ui->Text4.Text(), QString::fromUtf16(start::kMotto));
+        QVERIFY(ui->c.Picture());
+        QCOMPARE(ui->c.Picture(), ui->a.Picture());
+        QCOMPARE(form->slideshowAnimation().Step(), 0u);
+        QVERIFY(!form->bandToggle().showsSecondNext());
+        QVERIFY(ui->Timer1.Enabled() && ui->Timer2.Enabled());
+        QCOMPARE(ui->Timer1.interval(), 2000);
+        QCOMPARE(ui->Timer2.interval(), 2000);
+        for (QWidget *hidden :
+             std::initializer_list<QWidget *>{&ui->a, &ui->b, &ui->d, &ui->Text2, &ui->Text3})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-        QVERIFY(form->Text4.isVisible() && form->c.isVisible() && form->Label1.isVisible());
+        QVERIFY(ui->Text4.isVisible() && ui->c.isVisible() && ui->Label1.isVisible());
     }
 
     void slideshowTurns()
     {
         // The load already showed a, so the first tick shows a again.
-        const std::vector<Image *> expected{&form->a, &form->b, &form->d, &form->a, &form->b};
+        const std::vector<Image *> expected{&ui->a, &ui->b, &ui->d, &ui->a, &ui->b};
         for (std::size_t tick = 0; tick < expected.size(); ++tick) {
             QCOMPARE(deliverTicks(*form, "Timer1"), 1);
-            QVERIFY2(form->c.Picture() == expected[tick]->Picture(),
+            QVERIFY2(ui->c.Picture() == expected[tick]->Picture(),
                      qPrintable(QString::number(tick + 1)));
         }
-        QVERIFY(form->a.Picture() != form->b.Picture());
-        QVERIFY(form->b.Picture() != form->d.Picture());
+        QVERIFY(ui->a.Picture() != ui->b.Picture());
+        QVERIFY(ui->b.Picture() != ui->d.Picture());
     }
 
     void bandAlternatesAndTypedTextStaysUntilTheNextTick()
@@ -62,24 +70,24 @@ private Q_SLOTS:
         const QString motto = QString::fromUtf16(start::kMotto);
         const QString address = QString::fromUtf16(start::kWebAddress);
         deliverTicks(*form, "Timer2");
-        QCOMPARE(form->Text4.Text(), motto);
+        QCOMPARE(ui->Text4.Text(), motto);
         deliverTicks(*form, "Timer2");
-        QCOMPARE(form->Text4.Text(), address);
+        QCOMPARE(ui->Text4.Text(), address);
 
-        QTest::mouseClick(&form->Text4, Qt::LeftButton);
-        QCOMPARE(form->focusWidget(), &form->Text4);
-        QTest::keyClicks(&form->Text4, QStringLiteral("hello"));
-        QVERIFY(form->Text4.Text().contains(u"hello"));
+        QTest::mouseClick(&ui->Text4, Qt::LeftButton);
+        QCOMPARE(form->focusWidget(), &ui->Text4);
+        QTest::keyClicks(&ui->Text4, QStringLiteral("hello"));
+        QVERIFY(ui->Text4.Text().contains(u"hello"));
         deliverTicks(*form, "Timer1"); // the slideshow's tick leaves the band alone
-        QVERIFY(form->Text4.Text().contains(u"hello"));
+        QVERIFY(ui->Text4.Text().contains(u"hello"));
         deliverTicks(*form, "Timer2");
-        QCOMPARE(form->Text4.Text(), motto);
+        QCOMPARE(ui->Text4.Text(), motto);
     }
 
     void endButtonHasTheFirstFocusAndTabCycles()
     {
-        QCOMPARE(form->focusWidget(), &form->Command2);
-        const std::vector<QWidget *> order{&form->Text4, &form->Command1, &form->Command2};
+        QCOMPARE(form->focusWidget(), &ui->Command2);
+        const std::vector<QWidget *> order{&ui->Text4, &ui->Command1, &ui->Command2};
         for (QWidget *next : order) {
             QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
             QCOMPARE(form->focusWidget(), next);
@@ -89,34 +97,47 @@ private Q_SLOTS:
     void sizeIsFixed()
     {
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        const QRect before = form->Command1.geometry();
+        const QRect before = ui->Command1.geometry();
         form->resize(900, 700);
         QCOMPARE(form->size(), QSize(700, 561));
-        QCOMPARE(form->Command1.geometry(), before);
+        QCOMPARE(ui->Command1.geometry(), before);
     }
 
+    // Every text in the control that shows it: no missing glyph, and it fits.
+    void textsRenderAndFit_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("title") << QByteArray("Label1") << QString::fromUtf16(start::kTitle);
+        QTest::newRow("start") << QByteArray("Command1") << QString::fromUtf16(start::kStart);
+        QTest::newRow("end") << QByteArray("Command2") << QString::fromUtf16(start::kEnd);
+        QTest::newRow("motto") << QByteArray("Text4") << QString::fromUtf16(start::kMotto);
+        QTest::newRow("web address")
+            << QByteArray("Text4") << QString::fromUtf16(start::kWebAddress);
+    }
     void textsRenderAndFit()
     {
-        struct Shown
-        {
-            QWidget *control;
-            QString text;
-        };
-        const std::vector<Shown> texts{
-            {&form->Label1, form->Label1.Caption()},
-            {&form->Command1, form->Command1.Caption()},
-            {&form->Command2, form->Command2.Caption()},
-            {&form->Text4, QString::fromUtf16(start::kMotto)},
-            {&form->Text4, QString::fromUtf16(start::kWebAddress)},
-        };
-        for (const auto &[control, text] : texts) {
-            const QString problem = test::textProblem(*control, text, 8);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        }
-        QCOMPARE(form->Command1.Caption(), QStringLiteral("Α Ρ Χ Η"));
-        QCOMPARE(form->Command1.Caption().at(0).unicode(), 0x0391); // Greek, not Latin A
-        QVERIFY(QFontInfo(form->Command1.font()).family().startsWith(u"Z003"));
-        QVERIFY(QFontInfo(form->Label1.font()).family().startsWith(u"P052"));
+        QFETCH(QByteArray, control);
+        QFETCH(QString, text);
+        const QString problem =
+            test::textProblem(test::control<QWidget>(*form, control.constData()), text, 8);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    void startButtonIsGreekAndInItsFaces()
+    {
+        QCOMPARE(ui->Command1.Caption(), QStringLiteral("Α Ρ Χ Η"));
+        QCOMPARE(ui->Command1.Caption().at(0).unicode(), 0x0391); // Greek, not Latin A
+        QVERIFY(QFontInfo(ui->Command1.font()).family().startsWith(u"Z003"));
+        QVERIFY(QFontInfo(ui->Label1.font()).family().startsWith(u"P052"));
+    }
+
+    void startButtonAsksForTheExercise()
+    {
+        QSignalSpy asked(form.get(), &Form2::startRequested);
+        QTest::mouseClick(&ui->Command1, Qt::LeftButton);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(form->isVisible()); // the navigation moves between the windows, not the button
     }
 
     void bordersLieOverTheTitleAndTheCover()
@@ -124,9 +145,9 @@ private Q_SLOTS:
         const QImage shot = form->grab().toImage();
         const QColor blue = colorFromBgr(Bgr{0x00FF0000});
         const QColor paleYellow = colorFromBgr(Bgr{0x00C0FFFF});
-        QCOMPARE(shot.pixelColor(form->c.x() + 50, form->c.y()), blue);
-        QCOMPARE(shot.pixelColor(form->c.x(), form->c.y() + 50), blue);
-        QCOMPARE(shot.pixelColor(form->Label1.x() + 50, form->Label1.y()), paleYellow);
+        QCOMPARE(shot.pixelColor(ui->c.x() + 50, ui->c.y()), blue);
+        QCOMPARE(shot.pixelColor(ui->c.x(), ui->c.y() + 50), blue);
+        QCOMPARE(shot.pixelColor(ui->Label1.x() + 50, ui->Label1.y()), paleYellow);
     }
 };
 

@@ -7,6 +7,8 @@
 // --measure start quits once the window has been painted; any other value (or none) runs on
 // with every timer ticking until the process is ended.
 
+#include "picture_list.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QImage>
@@ -17,21 +19,18 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+
 #include <array>
 #include <functional>
 #include <vector>
 
 namespace {
 
-constexpr std::array kPictures{
-    "snowman1.jpg", "snowman2.jpg", "snowman3.jpg",  "snowman4.jpg",
-    "snowman5.jpg", "snowman6.jpg", "car_plain.jpg", "car_flaring.jpg",
-    "cover1.jpg",   "cover2.jpg",   "cover3.jpg",
-};
+using afairesi::PictureId;
 
-QImage decode(const char *file)
+QImage decode(const char16_t *resource)
 {
-    QImageReader reader(QStringLiteral(":/pictures/") + QString::fromLatin1(file));
+    QImageReader reader(QString::fromUtf16(resource));
     return reader.read();
 }
 
@@ -99,8 +98,8 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     std::vector<QImage> pictures;
-    for (const char *file : kPictures)
-        pictures.push_back(decode(file));
+    for (const char16_t *resource : afairesi::kPictureResources)
+        pictures.push_back(decode(resource));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Floor"));
@@ -126,11 +125,13 @@ int main(int argc, char *argv[])
     QLabel credit(&window);
     credit.setGeometry(8, 352, 209, 49);
 
-    auto picture = [&](std::size_t i) { return &pictures[i]; };
-    Slides snowmanSlides(snowman,
-                         {picture(0), picture(1), picture(2), picture(3), picture(4), picture(5)});
-    Slides carSlides(car, {picture(6), picture(7)});
-    Slides coverSlides(cover, {picture(8), picture(9), picture(10)});
+    auto picture = [&](PictureId id) { return &pictures[std::size_t(id)]; };
+    Slides snowmanSlides(snowman, {picture(PictureId::Snowman1), picture(PictureId::Snowman2),
+                                   picture(PictureId::Snowman3), picture(PictureId::Snowman4),
+                                   picture(PictureId::Snowman5), picture(PictureId::Snowman6)});
+    Slides carSlides(car, {picture(PictureId::CarPlain), picture(PictureId::CarFlaring)});
+    Slides coverSlides(cover, {picture(PictureId::Cover1), picture(PictureId::Cover2),
+                               picture(PictureId::Cover3)});
     coverSlides.tick();
 
     const std::array bandTexts{QStringLiteral("Practice makes perfect"),

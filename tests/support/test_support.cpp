@@ -1,30 +1,12 @@
 #include "test_support.h"
 
-#include "fonts.h"
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRawFont>
-#include <QStyle>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QtTest>
-
-namespace afairesi {
-char *toString(RuntimeError::Code code)
-{
-    switch (code) {
-    case RuntimeError::Code::TypeMismatch:
-        return qstrdup("TypeMismatch");
-    case RuntimeError::Code::Overflow:
-        return qstrdup("Overflow");
-    case RuntimeError::Code::FloatingPoint:
-        return qstrdup("FloatingPoint");
-    }
-    return qstrdup("?");
-}
-} // namespace afairesi
 
 namespace afairesi::test {
 
@@ -44,10 +26,7 @@ void setUpApplication()
 {
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(quietHandler);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontStandIns();
+    Run::prepareApplication();
 }
 
 int deliverTicks(QObject &window, const char *timerName, int n)
@@ -84,17 +63,6 @@ void typeText(QWidget &widget, const QString &text)
             QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(ch),
                                 Qt::NoModifier);
     }
-}
-
-EndRecorder::EndRecorder()
-{
-    Run::setEndHook([this] { ++count; });
-}
-
-EndRecorder::~EndRecorder()
-{
-    Run::setEndHook({});
-    Run::resetForTests();
 }
 
 } // namespace afairesi::test

@@ -4,6 +4,7 @@
 // that records, and controls found by their names.
 
 #include "random_source.h"
+#include "reference.h"
 #include "run.h"
 #include "runtime_error.h"
 
@@ -11,11 +12,6 @@
 #include <QString>
 #include <QWidget>
 #include <vector>
-
-namespace afairesi {
-// Lets QCOMPARE name the run-time error codes it compares.
-char *toString(RuntimeError::Code code);
-} // namespace afairesi
 
 namespace afairesi::test {
 
@@ -45,12 +41,10 @@ private:
     std::size_t m_next = 0;
 };
 
-// Records what would have been told to the pupil, and installs itself for its lifetime.
+// Records what would have been told to the pupil.
 class RecordingReporter final : public ErrorReporter
 {
 public:
-    RecordingReporter() { Run::setErrorReporter(this); }
-    ~RecordingReporter() override { Run::setErrorReporter(nullptr); }
     void report(QWidget &, const RuntimeError &error, const QString &message) override
     {
         codes.push_back(error.code());
@@ -62,13 +56,13 @@ public:
     std::vector<QString> messages;
 };
 
-// Counts End instead of quitting, and forgets the ended run when it goes.
-class EndRecorder
+// A run whose End is counted instead of quitting, and whose errors are recorded instead of
+// shown.
+struct TestRun
 {
-public:
-    EndRecorder();
-    ~EndRecorder();
-    int count = 0;
+    RecordingReporter reporter;
+    int ends = 0;
+    Run run{&reporter, [this] { ++ends; }};
 };
 
 // Why text would not show whole in control: a character its font cannot draw, or a line wider
@@ -81,6 +75,17 @@ void typeText(QWidget &widget, const QString &text);
 template <typename T = QWidget> T *findControl(QObject &window, const char *name)
 {
     return window.findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+// The control of window with this name and type; a test that names a control its window does
+// not have stops at once, naming it.
+template <typename T> T &control(QObject &window, const char *name)
+{
+    T *found = findControl<T>(window, name);
+    if (!found)
+        qFatal("%s has no %s named %s", qPrintable(window.objectName()),
+               T::staticMetaObject.className(), name);
+    return *found;
 }
 
 } // namespace afairesi::test

@@ -1,0 +1,104 @@
+// Runs the program as it starts, for measuring from outside, and ends it at a chosen point:
+//   bench-measure start      quits once the start window has been painted;
+//   bench-measure exercise   presses the start button once the start window has been painted,
+//                            and quits once the exercise window has been painted;
+//   bench-measure reward     does the same as "exercise", then poses a new subtraction, answers
+//                            it right and checks it, and goes on running with every timer and
+//                            both reward animations on.
+
+#include "navigation.h"
+#include "random_source.h"
+#include "run.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+using namespace afairesi;
+
+namespace {
+
+// Runs an action once, after the first paint of a window has finished.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget &window, std::function<void()> action)
+        : QObject(&window), m_action(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_action) {
+            // Let this paint finish, then act.
+            QTimer::singleShot(0, qApp, std::exchange(m_action, {}));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+void afterFirstPaint(QWidget &window, std::function<void()> action)
+{
+    new AfterFirstPaint(window, std::move(action));
+}
+
+template <typename T> T &control(QWidget &window, const char *name)
+{
+    return *window.findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void quit()
+{
+    QCoreApplication::exit(0);
+}
+
+// A new attempt, the right answer typed in, the check: the reward animations begin.
+void answerRight(Form1 &exercise)
+{
+    control<QPushButton>(exercise, "Command1").click();
+    const int subtrahend = control<QLineEdit>(exercise, "b").text().toInt();
+    control<QLineEdit>(exercise, "c").setText(QString::number(10 - subtrahend));
+    control<QPushButton>(exercise, "Command2").click();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QByteArray what = argc == 2 ? QByteArray(argv[1]) : QByteArray();
+    if (what != "start" && what != "exercise" && what != "reward") {
+        std::fputs("usage: bench-measure start|exercise|reward\n", stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    Run::prepareApplication();
+    Run run;
+    ClockRandomSource random;
+    Navigation navigation(run, random);
+    navigation.start();
+
+    Form2 &start = navigation.startWindow();
+    if (what == "start") {
+        afterFirstPaint(start, quit);
+    } else {
+        // The start window is painted first, as it is when the pupil presses the start button.
+        afterFirstPaint(start, [&navigation, &start, what] {
+            control<QPushButton>(start, "Command1").click();
+            Form1 &exercise = *navigation.exerciseWindow();
+            if (what == "exercise")
+                afterFirstPaint(exercise, quit);
+            else
+                afterFirstPaint(exercise, [&exercise] { answerRight(exercise); });
+        });
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,163 @@
+#include "builder.h"
+
+#include "accessible.h"
+#include "command_button.h"
+#include "focus_frame.h"
+#include "image.h"
+#include "label.h"
+#include "line_layer.h"
+#include "multi_line_text_box.h"
+#include "text_box.h"
+#include "timer.h"
+
+#include <QPalette>
+#include <map>
+
+namespace afairesi {
+
+namespace {
+
+QString text(const char16_t *utf16)
+{
+    return QString::fromUtf16(utf16);
+}
+
+Qt::Alignment qtAlignment(Align align)
+{
+    switch (align) {
+    case Align::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void place(QWidget &widget, const char *name, const Box &box)
+{
+    widget.setObjectName(QString::fromLatin1(name));
+    widget.setGeometry(rectFromTwips(box.left, box.top, box.width, box.height));
+}
+
+void paint(QWidget &widget, QPalette::ColorRole backRole, QPalette::ColorRole foreRole,
+           OptionalBgr back, OptionalBgr fore)
+{
+    QPalette pal = widget.palette();
+    if (back)
+        pal.setColor(backRole, colorFromBgr(*back));
+    if (fore)
+        pal.setColor(foreRole, colorFromBgr(*fore));
+    widget.setPalette(pal);
+}
+
+template <typename Row> void describe(QWidget &widget, const Row &row)
+{
+    if (!row.accessibleName)
+        return;
+    widget.setAccessibleName(text(row.accessibleName));
+    widget.setAccessibleDescription(text(row.description));
+}
+
+} // namespace
+
+BuiltControls buildForm(QWidget &window, const FormLayout &layout)
+{
+    window.setWindowTitle(text(layout.caption));
+    window.setAccessibleName(text(layout.accessibleName));
+    window.setGeometry(rectFromTwips(layout.client.left, layout.client.top, layout.client.width,
+                                     layout.client.height));
+    window.setFixedSize(window.size());
+    window.setAutoFillBackground(true);
+    paint(window, QPalette::Window, QPalette::WindowText, layout.back, kPlatformColour);
+    window.setFont(makeFont(kDefaultFont));
+    installAccessibleImages();
+
+    BuiltControls built;
+    // Tab stops by tab index; hidden boxes and mouse-only boxes are left out of the Tab order.
+    std::multimap<int, QWidget *> tabOrder;
+
+    for (const LabelRow &row : layout.labels) {
+        auto *label = new Label(&window);
+        place(*label, row.name, row.box);
+        paint(*label, QPalette::Window, QPalette::WindowText, row.back, row.fore);
+        label->setFont(makeFont(row.font));
+        label->setAlignment(qtAlignment(row.align));
+        label->setCaption(text(row.caption));
+        label->setVisible(row.visible);
+        describe(*label, row);
+        built.labels.push_back(label);
+    }
+    std::map<PictureId, Picture> decoded;
+    for (const ImageRow &row : layout.images) {
+        auto *image = new Image(&window);
+        place(*image, row.name, row.box);
+        if (row.holds) {
+            auto [it, inserted] = decoded.try_emplace(*row.holds);
+            if (inserted)
+                it->second = decodePicture(*row.holds);
+            image->setPicture(it->second);
+            image->hide(); // a frame holder is never seen
+        }
+        describe(*image, row);
+        built.images.push_back(image);
+    }
+    auto *lines = new LineLayer(&window, layout.lines);
+    lines->setObjectName(QStringLiteral("lines"));
+    lines->setGeometry(window.rect());
+
+    for (const TextBoxRow &row : layout.textBoxes) {
+        QWidget *box = nullptr;
+        if (row.multiLine) {
+            auto *multi = new MultiLineTextBox(&window);
+            multi->setText(text(row.text));
+            paint(*multi, QPalette::Base, QPalette::Text, row.back, row.fore);
+            box = multi;
+        } else {
+            auto *single = new TextBox(&window);
+            single->setText(text(row.text));
+            single->setAlignment(qtAlignment(row.align));
+            paint(*single, QPalette::Base, QPalette::Text, row.back, row.fore);
+            single->setLive(row.live);
+            box = single;
+        }
+        place(*box, row.name, row.box);
+        box->setFont(makeFont(row.font));
+        box->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        box->setVisible(row.visible);
+        describe(*box, row);
+        if (row.tabStop && row.visible)
+            tabOrder.emplace(row.tabIndex, box);
+        built.textBoxes.push_back(box);
+    }
+    for (const ButtonRow &row : layout.buttons) {
+        auto *button = new CommandButton(&window);
+        place(*button, row.name, row.box);
+        button->setText(text(row.caption));
+        button->setBackColor(row.back);
+        button->setFont(makeFont(row.font));
+        describe(*button, row);
+        tabOrder.emplace(row.tabIndex, button);
+        built.buttons.push_back(button);
+    }
+    for (const TimerRow &row : layout.timers) {
+        auto *timer = new Timer(&window, row.intervalMs);
+        timer->setObjectName(QString::fromLatin1(row.name));
+        timer->start(); // every timer is enabled when its window is created
+        built.timers.push_back(timer);
+    }
+    new FocusFrame(&window);
+
+    QWidget *previous = nullptr;
+    for (const auto &[index, widget] : tabOrder) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        else
+            built.firstTabStop = widget;
+        previous = widget;
+    }
+    return built;
+}
+
+} // namespace afairesi

@@ -1,0 +1,48 @@
+#include "command_button.h"
+
+#include "bevel.h"
+
+#include <QPainter>
+
+namespace afairesi {
+
+CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CommandButton::setBackColor(Bgr colour)
+{
+    m_backColor = colour;
+    update();
+}
+
+QRect CommandButton::captionRect() const
+{
+    return fontMetrics().boundingRect(captionArea(), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+void CommandButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor face = colorFromBgr(m_backColor);
+    painter.fillRect(rect(), face);
+
+    // A black edge round a raised bevel that sinks while the button is held down.
+    const bool down = isDown();
+    const QColor light = down ? face.darker(160) : QColor(Qt::white);
+    const QColor shadow = down ? face.lighter(110) : face.darker(160);
+    drawBevel(painter, rect(), {{Qt::black, Qt::black}, {light, shadow}});
+
+    // The window's focus frame shows the keyboard focus, so the button draws none of its own.
+    QRect text = captionArea();
+    if (down)
+        text.translate(1, 1);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, this->text());
+}
+
+} // namespace afairesi

@@ -1,0 +1,32 @@
+#pragma once
+
+// A command button in the graphical style: drawn in its own back colour, with a raised bevel,
+// its caption wrapped at a word boundary when it does not fit on one line.
+
+#include "units.h"
+
+#include <QPushButton>
+
+namespace afairesi {
+
+class CommandButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget *parent);
+
+    QString Caption() const { return text(); }
+    void setBackColor(Bgr colour);
+
+    // The caption as it is laid out in the button: one line, or wrapped at word boundaries.
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect captionArea() const { return rect().adjusted(3, 3, -3, -3); } // inside the bevel
+    Bgr m_backColor{0x00C0C0C0};
+};
+
+} // namespace afairesi

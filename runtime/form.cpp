@@ -1,0 +1,56 @@
+#include "form.h"
+
+#include "run.h"
+#include "run_texts.h"
+#include "runtime_error.h"
+
+#include <QCloseEvent>
+
+namespace afairesi {
+
+Form::Form(Run &run, const FormLayout &layout)
+    : QWidget(nullptr, Qt::Window), m_run(run), m_built(buildForm(*this, layout))
+{}
+
+void Form::Show()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        if (m_built.firstTabStop)
+            m_built.firstTabStop->setFocus(Qt::TabFocusReason);
+        dispatch([this] { Form_Load(); });
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::dispatch(const std::function<void()> &handler)
+{
+    if (m_run.hasEnded())
+        return;
+    try {
+        handler();
+        return;
+    } catch (const RuntimeError &error) {
+        m_run.errorReporter().report(*this, error, pupilMessage(error));
+    } catch (...) {
+        // Not a run-time error of the handler's own: tell the pupil plainly and go on.
+        const RuntimeError unknown(RuntimeError::Code::TypeMismatch);
+        m_run.errorReporter().report(*this, unknown, Form::pupilMessage(unknown));
+    }
+    afterError();
+}
+
+QString Form::pupilMessage(const RuntimeError &) const
+{
+    return QString::fromUtf16(run::kSomethingWentWrong);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    m_run.End();
+}
+
+} // namespace afairesi

@@ -1,0 +1,155 @@
+#pragma once
+
+// A window of the program: built from its layout when it comes into being, loaded once
+// (Form_Load) the first time it is shown, and never unloaded: Hide keeps every control, text,
+// timer and window variable alive until the run ends.
+
+#include "builder.h"
+#include "command_button.h"
+#include "image.h"
+#include "label.h"
+#include "multi_line_text_box.h"
+#include "rows.h"
+#include "text_box.h"
+#include "timer.h"
+
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace afairesi {
+
+class Run;
+class RuntimeError;
+
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    // Loads the window if it has not been loaded yet (Form_Load runs once per run), then shows
+    // it modeless, in front, with the keyboard focus.
+    void Show();
+    void Hide() { hide(); }
+    bool isLoaded() const { return m_loaded; }
+
+protected:
+    Form(Run &run, const FormLayout &layout);
+
+    virtual void Form_Load() {}
+
+    // What the pupil reads about an error, and where the focus goes afterwards.
+    virtual QString pupilMessage(const RuntimeError &error) const;
+    virtual void afterError() {}
+
+    // Connects a control's event to a handler of this window, through the dispatcher.
+    template <typename Sender, typename Signal, typename Window>
+    void on(Sender &sender, Signal signal, void (Window::*handler)())
+    {
+        connect(&sender, signal, this, [this, handler] {
+            dispatch([this, handler] { (static_cast<Window *>(this)->*handler)(); });
+        });
+    }
+
+    // Closing the window by its frame ends the run, as the end button does: the program
+    // never goes on with no window on screen.
+    void closeEvent(QCloseEvent *event) override;
+
+    Run &run() const { return m_run; }
+    const BuiltControls &built() const { return m_built; }
+
+private:
+    // Runs one handler. A run-time error ends the handler at the failing step, keeps what it
+    // had already done, and is told to the pupil; nothing ever escapes into the event loop.
+    // After End no handler runs.
+    void dispatch(const std::function<void()> &handler);
+
+    Run &m_run;
+    BuiltControls m_built;
+    bool m_loaded = false;
+};
+
+namespace detail {
+// Where a layout keeps the rows that build a control of type T, and where the builder keeps
+// the built controls of that kind.
+template <typename T> struct Kind;
+template <> struct Kind<Label>
+{
+    static constexpr auto rows = &FormLayout::labels;
+    static constexpr auto built = &BuiltControls::labels;
+};
+template <> struct Kind<Image>
+{
+    static constexpr auto rows = &FormLayout::images;
+    static constexpr auto built = &BuiltControls::images;
+};
+template <> struct Kind<TextBox>
+{
+    static constexpr auto rows = &FormLayout::textBoxes;
+    static constexpr auto built = &BuiltControls::textBoxes;
+    static constexpr bool multiLine = false;
+};
+template <> struct Kind<MultiLineTextBox> : Kind<TextBox>
+{
+    static constexpr bool multiLine = true;
+};
+template <> struct Kind<CommandButton>
+{
+    static constexpr auto rows = &FormLayout::buttons;
+    static constexpr auto built = &BuiltControls::buttons;
+};
+template <> struct Kind<Timer>
+{
+    static constexpr auto rows = &FormLayout::timers;
+    static constexpr auto built = &BuiltControls::timers;
+};
+} // namespace detail
+
+// A control of type T, named as in the rows of Layout. The name is looked up when the program
+// compiles: a name that no row of that kind has does not build.
+template <typename T, const FormLayout &Layout> struct ControlRef
+{
+    std::size_t index;
+
+    consteval ControlRef(const char *name) : index(find(name)) {}
+
+private:
+    static consteval std::size_t find(std::string_view name)
+    {
+        const auto rows = Layout.*detail::Kind<T>::rows;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (name != rows[i].name)
+                continue;
+            if constexpr (requires { detail::Kind<T>::multiLine; }) {
+                if (rows[i].multiLine != detail::Kind<T>::multiLine)
+                    throw "this row builds another kind of text box";
+            }
+            return i;
+        }
+        throw "the layout has no control of this name and kind";
+    }
+};
+
+// A window built from the layout Layout. Its class names each control that its handlers use
+// once, as control<Kind>("Name").
+template <const FormLayout &Layout> class LaidOutForm : public Form
+{
+protected:
+    explicit LaidOutForm(Run &run) : Form(run, Layout) {}
+
+    template <typename T> T &control(ControlRef<T, Layout> ref) const
+    {
+        return *static_cast<T *>((built().*detail::Kind<T>::built)[ref.index]);
+    }
+    // Frame holders, in the order given.
+    std::vector<const Image *> images(std::initializer_list<ControlRef<Image, Layout>> refs) const
+    {
+        std::vector<const Image *> found;
+        for (const auto &ref : refs)
+            found.push_back(&control<Image>(ref));
+        return found;
+    }
+};
+
+} // namespace afairesi

@@ -1,0 +1,32 @@
+#pragma once
+
+// All the lines of a window, drawn on one transparent layer that lies above the labels and
+// images and below the text boxes and buttons. Clicks pass through it.
+
+#include "rows.h"
+
+#include <QWidget>
+#include <span>
+#include <vector>
+
+namespace afairesi {
+
+class LineLayer : public QWidget
+{
+    Q_OBJECT
+public:
+    LineLayer(QWidget *parent, std::span<const LineRow> lines);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Band
+    {
+        QRect rect;
+        QColor colour;
+    };
+    std::vector<Band> m_bands;
+};
+
+} // namespace afairesi

@@ -1,0 +1,23 @@
+#pragma once
+
+// A multi-line text box: wraps at its width, no scroll bars, and its blanks take room as they
+// would on paper. Lines end with CR LF in Text, as the window designer wrote them.
+
+#include <QPlainTextEdit>
+
+namespace afairesi {
+
+class MultiLineTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit MultiLineTextBox(QWidget *parent);
+
+    QString Text() const;
+    void setText(const QString &text);
+
+protected:
+    bool event(QEvent *event) override;
+};
+
+} // namespace afairesi

@@ -1,0 +1,56 @@
+#include "run.h"
+
+#include "fonts.h"
+#include "run_texts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+namespace afairesi {
+
+namespace {
+constexpr LayoutFont kMessageFont{"MS Sans Serif", 12, true}; // large enough for a young reader
+}
+
+void MessageBoxReporter::report(QWidget &window, const RuntimeError &, const QString &message)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, QString::fromUtf16(run::kMessageTitle),
+                                message, QMessageBox::NoButton, &window);
+    box->addButton(QString::fromUtf16(run::kMessageButton), QMessageBox::AcceptRole);
+    box->setFont(makeFont(kMessageFont));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+void Run::prepareApplication()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Run::Run(ErrorReporter *reporter, std::function<void()> onEnd)
+    : m_reporter(reporter), m_onEnd(std::move(onEnd))
+{}
+
+void Run::End()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (QTimer *timer : window->findChildren<QTimer *>())
+            timer->stop();
+        window->hide();
+    }
+    if (m_onEnd)
+        m_onEnd();
+    else
+        QCoreApplication::exit(0);
+}
+
+} // namespace afairesi

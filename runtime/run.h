@@ -1,0 +1,57 @@
+#pragma once
+
+// The run as a whole: ending it, and telling the pupil about a run-time error. The program has
+// one run; tests make their own, with a reporter that records and an end that does not quit.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace afairesi {
+
+class RuntimeError;
+
+// Shows the pupil what went wrong and what to do.
+class ErrorReporter
+{
+public:
+    virtual ~ErrorReporter() = default;
+    virtual void report(QWidget &window, const RuntimeError &error, const QString &message) = 0;
+};
+
+// The program's reporter: a short, kind message over the window, in a large bold face. It is
+// window-modal but does not block: the window's timers go on, no nested event loop runs.
+class MessageBoxReporter final : public ErrorReporter
+{
+public:
+    void report(QWidget &window, const RuntimeError &error, const QString &message) override;
+};
+
+class Run
+{
+public:
+    // Gives the application the program's look, the same on every machine whatever the
+    // desktop's theme, and lets only End end the run. Call once, before any window exists.
+    static void prepareApplication();
+
+    // reporter: who tells the pupil about run-time errors (the message box when null); it must
+    // outlive the run. onEnd: what End does last (by default it leaves the event loop with
+    // status 0).
+    explicit Run(ErrorReporter *reporter = nullptr, std::function<void()> onEnd = {});
+
+    // Ends the run at once: every timer of every window stops, every window vanishes, no
+    // handler runs any more, then onEnd runs. Later calls do nothing.
+    void End();
+    bool hasEnded() const { return m_ended; }
+
+    ErrorReporter &errorReporter() { return m_reporter ? *m_reporter : m_messageBox; }
+
+private:
+    ErrorReporter *m_reporter;
+    MessageBoxReporter m_messageBox;
+    std::function<void()> m_onEnd;
+    bool m_ended = false;
+};
+
+} // namespace afairesi

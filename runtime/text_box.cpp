@@ -1,0 +1,75 @@
+#include "text_box.h"
+
+#include "bevel.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPainter>
+#include <limits>
+
+namespace afairesi {
+
+namespace {
+constexpr int kBorder = 2; // the sunken border's width; the text keeps clear of it
+}
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max()); // a text box sets no limit of its own
+    // The box draws its own flat, sunken border, as the window designer drew it.
+    setFrame(false);
+    setTextMargins(kBorder, kBorder, kBorder, kBorder);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::announce);
+}
+
+void TextBox::announce(const QString &text)
+{
+    if (!m_live || text.trimmed().isEmpty())
+        return;
+    // Spaced capitals read better as one word.
+    QString spoken = text;
+    spoken.remove(u' ');
+    setAccessibleDescription(spoken);
+    QAccessibleEvent event(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TextBox::setBackColor(Bgr colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, colorFromBgr(colour));
+    setPalette(pal);
+}
+
+Bgr TextBox::BackColor() const
+{
+    const QColor c = palette().color(QPalette::Base);
+    return Bgr{std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 |
+               std::uint32_t(c.blue()) << 16};
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event); // the box's colour and its text, inside the border
+    QPainter painter(this);
+    drawBevel(painter, rect(), {kSunkenOuter, kSunkenInner});
+}
+
+void TextBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedInside = event->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    const bool click = m_pressedInside && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressedInside = false;
+    if (click)
+        Q_EMIT Click();
+}
+
+} // namespace afairesi

@@ -1,0 +1,59 @@
+#pragma once
+
+// The controls of the two windows, found by their names as the tests use them, and the whole
+// program as main starts it, with End and errors recorded.
+
+#include "form1.h"
+#include "form2.h"
+#include "navigation.h"
+#include "test_support.h"
+
+namespace afairesi::test {
+
+// clang-format off
+struct Form1Controls
+{
+    explicit Form1Controls(Form1 &window);
+    TextBox &d, &a, &b, &c, &Text2, &Text3;
+    MultiLineTextBox &Text1;
+    Label &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7;
+    CommandButton &Command1, &Command2, &Command3;
+    Image &Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9,
+          &Image10, &Image11, &Image12, &Image13, &Image14, &Image15, &Image16, &Image17;
+    Timer &Timer1, &Timer2, &Timer3;
+};
+
+struct Form2Controls
+{
+    explicit Form2Controls(Form2 &window);
+    Label &Label1;
+    CommandButton &Command1, &Command2;
+    TextBox &Text2, &Text3, &Text4;
+    Image &a, &b, &c, &d;
+    Timer &Timer1, &Timer2;
+};
+// clang-format on
+
+// The program as main starts it: the start window loaded and shown, the exercise window made
+// at the first press of the start button. End is counted and errors are recorded.
+class Program
+{
+public:
+    explicit Program(std::vector<float> draws = {0.3f});
+
+    FixedRandomSource random;
+    TestRun test;
+    Navigation navigation{test.run, random};
+
+    Form2 &start() { return navigation.startWindow(); }
+    Form1 &exercise();
+    Form2Controls &startControls() { return m_startControls; }
+    // The exercise window's controls; the start button must have been pressed.
+    Form1Controls &exerciseControls();
+
+private:
+    Form2Controls m_startControls;
+    std::unique_ptr<Form1Controls> m_exerciseControls;
+};
+
+} // namespace afairesi::test

@@ -1,0 +1,671 @@
+// The run-time layer: text to Integer and back, rounding, the widening tally, the random
+// source, the designer's units and the font stand-ins.
+
+#include "integer.h"
+#include "random_source.h"
+#include "reference.h"
+#include "runtime_error.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using afairesi::Integer;
+using afairesi::RuntimeError;
+using Code = afairesi::RuntimeError::Code;
+
+Q_DECLARE_METATYPE(afairesi::RuntimeError::Code)
+
+namespace {
+const char *codeName(Code code)
+{
+    switch (code) {
+    case Code::TypeMismatch:
+        return "TypeMismatch";
+    case Code::Overflow:
+        return "Overflow";
+    case Code::FloatingPoint:
+        return "FloatingPoint";
+    }
+    return "?";
+}
+} // namespace
+
+namespace {
+
+// The RuntimeError that f raises, or nothing when it returns normally.
+template <typename F> std::optional<RuntimeError> errorOf(F &&f)
+{
+    try {
+        f();
+    } catch (const RuntimeError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+// A text with every character outside printable ASCII spelled out, for failure messages.
+QString escaped(const QString &text)
+{
+    QString out;
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F)
+            out += ch;
+        else
+            out += QStringLiteral("\\u%1").arg(int(ch.unicode()), 4, 16, QLatin1Char('0'));
+    }
+    if (out.size() > 80)
+        out = out.left(40) + QStringLiteral("...(%1 in all)...").arg(out.size()) + out.right(20);
+    return out;
+}
+
+// Texts near and far from numbers: digit strings of many lengths and values (the range's edges
+// often), signs, blanks, and characters that look like digits, signs or blanks but are not.
+// The text is built in place and stays valid until the next call.
+class TextGenerator
+{
+public:
+    explicit TextGenerator(std::uint32_t seed) : m_rng(seed) { m_text.reserve(1100); }
+
+    const QString &next()
+    {
+        m_text.resize(0);
+        appendBlanks();
+        const int sign = percent();
+        if (sign < 20)
+            m_text += u'-';
+        else if (sign < 35)
+            m_text += u'+';
+        else if (sign < 38) {
+            m_text += between(0, 1) ? u'+' : u'-';
+            m_text += u'-';
+        }
+        if (percent() < 3)
+            m_text += u' ';
+        appendDigits();
+        appendBlanks();
+
+        if (percent() < 20)
+            m_text.insert(between(0, int(m_text.size())), junk());
+        if (percent() < 5 && !m_text.isEmpty())
+            m_text.replace(between(0, int(m_text.size()) - 1), 1, junk());
+        if (percent() < 2)
+            m_text.insert(between(0, int(m_text.size())), QChar(between(0, 1) ? u' ' : u'\t'));
+        return m_text;
+    }
+
+private:
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); }
+    int percent() { return between(0, 99); }
+
+    void appendBlanks()
+    {
+        if (percent() < 30) {
+            for (int n = between(1, 3); n > 0; --n)
+                m_text += between(0, 1) ? u' ' : u'\t';
+        }
+    }
+
+    void appendRandomDigits(int length)
+    {
+        for (int i = 0; i < length; ++i)
+            m_text += QChar(u'0' + between(0, 9));
+    }
+
+    void appendZeros(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_text += u'0';
+    }
+
+    void appendNumber(int value)
+    {
+        char buffer[16];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        m_text += QLatin1String(buffer, end);
+    }
+
+    void appendDigits()
+    {
+        const int mode = percent();
+        if (mode < 35) {
+            appendRandomDigits(between(0, 12));
+        } else if (mode < 60) {
+            appendNumber(between(0, 99999));
+        } else if (mode < 85) {
+            appendNumber(between(32758, 32778));
+        } else if (mode < 92) {
+            appendZeros(between(1, 8));
+            appendNumber(between(0, 40000));
+        } else if (mode < 99) {
+            // An edge of the range with more digits after it.
+            appendNumber(between(32758, 32778));
+            appendRandomDigits(between(1, 3));
+        } else if (between(0, 1)) {
+            // A thousand digits: leading zeros before a five-digit number ...
+            appendZeros(995);
+            appendNumber(between(10000, 40000));
+        } else {
+            // ... or all at random.
+            appendRandomDigits(1000);
+        }
+    }
+
+    const QString &junk()
+    {
+        static const std::vector<QString> characters{
+            QStringLiteral("."),
+            QStringLiteral(","),
+            QStringLiteral("e"),
+            QStringLiteral("x"),
+            QStringLiteral("/"), // just below '0'
+            QStringLiteral(":"), // just above '9'
+            QStringLiteral("+"),
+            QStringLiteral("-"),
+            QStringLiteral("\n"),
+            QStringLiteral("\r"),
+            QStringLiteral("\v"),
+            QStringLiteral("\f"),
+            QString(QChar(u'\0')),
+            QStringLiteral("\u00A0"),         // no-break space
+            QStringLiteral("\u2003"),         // em space
+            QStringLiteral("\u3000"),         // ideographic space
+            QStringLiteral("\u2212"),         // minus sign
+            QStringLiteral("\u0663"),         // Arabic-Indic three
+            QStringLiteral("\u06F7"),         // Eastern Arabic-Indic seven
+            QStringLiteral("\u0966"),         // Devanagari zero
+            QStringLiteral("\uFF13"),         // full-width three
+            QStringLiteral("\u0130"),         // its low byte is '0'
+            QStringLiteral("\u0139"),         // its low byte is '9'
+            QStringLiteral("\u0391"),         // Greek capital alpha
+            QStringLiteral("\u03C9"),         // Greek small omega
+            QStringLiteral("\U0001D7D5"),     // mathematical bold seven, a surrogate pair
+            QString(QChar(char16_t(0xD835))), // a lone high surrogate
+        };
+        return characters[std::size_t(between(0, int(characters.size()) - 1))];
+    }
+
+    std::mt19937 m_rng;
+    QString m_text;
+};
+
+} // namespace
+
+class tst_Core : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+
+    void toIntegerAccepts_data();
+    void toIntegerAccepts();
+    void toIntegerRejects_data();
+    void toIntegerRejects();
+    void toIntegerAgreesWithReference();
+    void everyIntegerSurvivesTextAndBack();
+    void variantToText_data();
+    void variantToText();
+
+    void subtract_data();
+    void subtract();
+
+    void roundToIntegerRounds_data();
+    void roundToIntegerRounds();
+    void roundToIntegerFails_data();
+    void roundToIntegerFails();
+
+    void emptyVariantIsZero();
+    void tallyWidensPastTheIntegerRange();
+    void plusOne_data();
+    void plusOne();
+
+    void unitFloatFromBits_data();
+    void unitFloatFromBits();
+    void clockRandomSourceStaysInUnitInterval();
+};
+
+// ---- Text to Integer ----------------------------------------------------------------------
+
+void tst_Core::toIntegerAccepts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("digit") << QStringLiteral("7") << 7;
+    QTest::newRow("zero") << QStringLiteral("0") << 0;
+    QTest::newRow("two digits") << QStringLiteral("10") << 10;
+    QTest::newRow("plus") << QStringLiteral("+7") << 7;
+    QTest::newRow("minus") << QStringLiteral("-7") << -7;
+    QTest::newRow("minus zero") << QStringLiteral("-0") << 0;
+    QTest::newRow("plus zero") << QStringLiteral("+0") << 0;
+    QTest::newRow("leading zero") << QStringLiteral("07") << 7;
+    QTest::newRow("negative leading zeros") << QStringLiteral("-0010") << -10;
+    QTest::newRow("blank before") << QStringLiteral(" 7") << 7;
+    QTest::newRow("blank after") << QStringLiteral("7 ") << 7;
+    QTest::newRow("tabs and blanks") << QStringLiteral("\t 7 \t") << 7;
+    QTest::newRow("blanks around a sign") << QStringLiteral("  -12\t") << -12;
+    QTest::newRow("largest") << QStringLiteral("32767") << 32767;
+    QTest::newRow("largest with plus") << QStringLiteral("+32767") << 32767;
+    QTest::newRow("smallest") << QStringLiteral("-32768") << -32768;
+    QTest::newRow("smallest, zeros and blanks") << QStringLiteral(" -000032768 ") << -32768;
+    QTest::newRow("thousand digits, mostly zeros") << QString(QString(999, u'0') + u'7') << 7;
+    QTest::newRow("thousand zeros, minus") << QString(u'-' + QString(1000, u'0')) << 0;
+    QTest::newRow("largest after many zeros")
+        << QString(QString(200, u'0') + QStringLiteral("32767")) << 32767;
+}
+
+void tst_Core::toIntegerAccepts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(int(afairesi::toInteger(text)), expected);
+}
+
+void tst_Core::toIntegerRejects_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Code>("code");
+    QTest::addColumn<bool>("emptyText");
+
+    const auto mismatch = [](const char *name, const QString &text) {
+        QTest::newRow(name) << text << Code::TypeMismatch << false;
+    };
+    const auto overflow = [](const char *name, const QString &text) {
+        QTest::newRow(name) << text << Code::Overflow << false;
+    };
+
+    QTest::newRow("empty") << QString() << Code::TypeMismatch << true;
+    QTest::newRow("one blank") << QStringLiteral(" ") << Code::TypeMismatch << true;
+    QTest::newRow("tabs and blanks") << QStringLiteral("\t \t") << Code::TypeMismatch << true;
+
+    mismatch("lone plus", QStringLiteral("+"));
+    mismatch("lone minus", QStringLiteral("-"));
+    mismatch("lone minus in blanks", QStringLiteral(" - "));
+    mismatch("blank after sign", QStringLiteral("- 5"));
+    mismatch("two signs", QStringLiteral("+-5"));
+    mismatch("double minus", QStringLiteral("--5"));
+    mismatch("trailing sign", QStringLiteral("5-"));
+    mismatch("blank between digits", QStringLiteral("1 0"));
+    mismatch("decimal", QStringLiteral("7.5"));
+    mismatch("trailing point", QStringLiteral("7."));
+    mismatch("leading point", QStringLiteral(".5"));
+    mismatch("exponent", QStringLiteral("1e3"));
+    mismatch("hexadecimal", QStringLiteral("0x10"));
+    mismatch("thousands comma", QStringLiteral("1,000"));
+    mismatch("letters", QStringLiteral("abc"));
+    mismatch("digit then letter", QStringLiteral("7a"));
+    mismatch("slash, below '0'", QStringLiteral("/"));
+    mismatch("colon, above '9'", QStringLiteral(":"));
+    mismatch("newline after", QStringLiteral("7\n"));
+    mismatch("carriage return before", QStringLiteral("\r7"));
+    mismatch("no-break space", QStringLiteral("\u00A07"));
+    mismatch("minus sign character", QStringLiteral("\u22127"));
+    mismatch("Arabic-Indic three", QStringLiteral("\u0663"));
+    mismatch("full-width three", QStringLiteral("\uFF13"));
+    mismatch("mathematical bold seven", QStringLiteral("\U0001D7D5"));
+    mismatch("low byte of '0'", QStringLiteral("1\u0130"));
+    mismatch("Greek letter", QStringLiteral("\u03B1"));
+    mismatch("NUL inside", QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2"));
+    // A character that is not part of a number is a mismatch even when the digits overflow.
+    mismatch("too large, then a letter", QStringLiteral("99999x"));
+    mismatch("thousand digits, then a point", QString(1000, u'9') + u'.');
+
+    overflow("one past largest", QStringLiteral("32768"));
+    overflow("one past largest with plus", QStringLiteral("+32768"));
+    overflow("one past smallest", QStringLiteral("-32769"));
+    overflow("five nines", QStringLiteral("99999"));
+    overflow("smallest's digits, then more", QStringLiteral("-327680"));
+    overflow("largest's digits, then more", QStringLiteral("327670"));
+    overflow("in blanks", QStringLiteral("  32768\t"));
+    overflow("wraps to 0 in 16 bits", QStringLiteral("65536"));
+    overflow("wraps to 7 in 16 bits", QStringLiteral("65543"));
+    overflow("wraps to 0 in 32 bits", QStringLiteral("4294967296"));
+    overflow("wraps to -32768 in 32 bits", QStringLiteral("4294934528"));
+    overflow("past 64 bits", QStringLiteral("18446744073709551623"));
+    overflow("thousand nines", QString(1000, u'9'));
+    overflow("thousand digits, negative", u'-' + QStringLiteral("1") + QString(999, u'0'));
+}
+
+void tst_Core::toIntegerRejects()
+{
+    QFETCH(QString, text);
+    QFETCH(Code, code);
+    QFETCH(bool, emptyText);
+
+    const auto error = errorOf([&] { afairesi::toInteger(text); });
+    QVERIFY2(error, "no error raised");
+    QCOMPARE(error->code(), code);
+    QCOMPARE(error->emptyText(), emptyText);
+    QVERIFY(error->source().isEmpty()); // only the rules know which box a text came from
+}
+
+// Many generated texts against the reference: the same value or the same error, and never
+// anything but a RuntimeError.
+void tst_Core::toIntegerAgreesWithReference()
+{
+    constexpr int kTexts = 100000;
+    TextGenerator generator(20260301u);
+    int accepted = 0, overflowed = 0, mismatched = 0, empty = 0;
+
+    for (int i = 0; i < kTexts; ++i) {
+        const QString &text = generator.next();
+        const afairesi::test::ExpectedInteger expected = afairesi::test::referenceToInteger(text);
+
+        std::optional<int> value;
+        std::optional<RuntimeError> error;
+        try {
+            value = afairesi::toInteger(text);
+        } catch (const RuntimeError &e) {
+            error = e;
+        } catch (...) {
+            QFAIL(qPrintable(QStringLiteral("\"%1\": not a RuntimeError").arg(escaped(text))));
+        }
+
+        const bool same = expected.value ? value == expected.value
+                                         : error && error->code() == expected.code &&
+                                               error->emptyText() == expected.emptyText;
+        if (!same) {
+            const QString wanted = expected.value ? QString::number(*expected.value)
+                                                  : QString::fromLatin1(codeName(expected.code));
+            const QString got =
+                value ? QString::number(*value) : QString::fromLatin1(codeName(error->code()));
+            QFAIL(qPrintable(QStringLiteral("\"%1\": expected %2 (empty %3), got %4 (empty %5)")
+                                 .arg(escaped(text), wanted)
+                                 .arg(expected.emptyText)
+                                 .arg(got)
+                                 .arg(error && error->emptyText())));
+        }
+
+        if (expected.value)
+            ++accepted;
+        else if (expected.code == Code::Overflow)
+            ++overflowed;
+        else if (expected.emptyText)
+            ++empty;
+        else
+            ++mismatched;
+    }
+
+    // The mix must reach every outcome often, or agreement proves little.
+    QVERIFY2(accepted > kTexts / 5, qPrintable(QString::number(accepted)));
+    QVERIFY2(overflowed > kTexts / 10, qPrintable(QString::number(overflowed)));
+    QVERIFY2(mismatched > kTexts / 10, qPrintable(QString::number(mismatched)));
+    QVERIFY2(empty > 100, qPrintable(QString::number(empty)));
+}
+
+// Every Integer is written as std::to_string writes it and reads back as itself.
+void tst_Core::everyIntegerSurvivesTextAndBack()
+{
+    for (int v = std::numeric_limits<Integer>::min(); v <= std::numeric_limits<Integer>::max();
+         ++v) {
+        const QString text = afairesi::Variant(Integer(v)).toText();
+        if (text != QString::fromStdString(std::to_string(v)))
+            QFAIL(qPrintable(QStringLiteral("%1 written as \"%2\"").arg(v).arg(text)));
+        if (afairesi::toInteger(text) != v)
+            QFAIL(qPrintable(QStringLiteral("\"%1\" read back wrong").arg(text)));
+    }
+}
+
+// A tally shows as decimal digits, whatever it holds: empty shows as 0.
+void tst_Core::variantToText_data()
+{
+    QTest::addColumn<int>("kind"); // 0 empty, 1 Integer, 2 32-bit
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty") << 0 << 0 << QStringLiteral("0");
+    QTest::newRow("Integer -1") << 1 << -1 << QStringLiteral("-1");
+    QTest::newRow("largest Integer") << 1 << 32767 << QStringLiteral("32767");
+    QTest::newRow("32-bit past Integer") << 2 << 32768 << QStringLiteral("32768");
+    QTest::newRow("32-bit small") << 2 << 7 << QStringLiteral("7");
+    QTest::newRow("largest 32-bit")
+        << 2 << std::numeric_limits<std::int32_t>::max() << QStringLiteral("2147483647");
+}
+
+void tst_Core::variantToText()
+{
+    QFETCH(int, kind);
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+    const afairesi::Variant variant = kind == 0   ? afairesi::Variant()
+                                      : kind == 1 ? afairesi::Variant(Integer(value))
+                                                  : afairesi::Variant::fromLong(value);
+    QCOMPARE(variant.toText(), expected);
+}
+
+// ---- Subtraction ----------------------------------------------------------------------------
+
+void tst_Core::subtract_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<bool>("overflows");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("exercise") << 10 << 3 << false << 7;
+    QTest::newRow("negative result") << 3 << 10 << false << -7;
+    QTest::newRow("down to smallest") << -1 << 32767 << false << -32768;
+    QTest::newRow("smallest minus itself") << -32768 << -32768 << false << 0;
+    QTest::newRow("largest from zero") << 0 << -32767 << false << 32767;
+    QTest::newRow("below smallest") << -32768 << 1 << true << 0;
+    QTest::newRow("above largest") << 32767 << -1 << true << 0;
+    QTest::newRow("negate smallest") << 0 << -32768 << true << 0;
+    QTest::newRow("widest apart") << 32767 << -32768 << true << 0;
+    QTest::newRow("widest apart, negative") << -32768 << 32767 << true << 0;
+}
+
+void tst_Core::subtract()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(bool, overflows);
+    QFETCH(int, expected);
+
+    if (!overflows) {
+        QCOMPARE(int(afairesi::subtract(Integer(a), Integer(b))), expected);
+        return;
+    }
+    const auto error = errorOf([&] { afairesi::subtract(Integer(a), Integer(b)); });
+    QVERIFY2(error, "no error raised");
+    QCOMPARE(error->code(), Code::Overflow);
+}
+
+// ---- Rounding -------------------------------------------------------------------------------
+
+void tst_Core::roundToIntegerRounds_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("zero") << 0.0f << 0;
+    QTest::newRow("minus zero") << -0.0f << 0;
+    QTest::newRow("0.5 to even") << 0.5f << 0;
+    QTest::newRow("1.5 to even") << 1.5f << 2;
+    QTest::newRow("2.5 to even") << 2.5f << 2;
+    QTest::newRow("3.5 to even") << 3.5f << 4;
+    QTest::newRow("7.5 to even") << 7.5f << 8;
+    QTest::newRow("9.5 to even") << 9.5f << 10;
+    QTest::newRow("-0.5 to even") << -0.5f << 0;
+    QTest::newRow("-1.5 to even") << -1.5f << -2;
+    QTest::newRow("-2.5 to even") << -2.5f << -2;
+    QTest::newRow("just below 0.5") << 0x1.fffffep-2f << 0;
+    QTest::newRow("just above 0.5") << 0x1.000002p-1f << 1;
+    QTest::newRow("just above 2.5") << 0x1.400002p+1f << 3;
+    QTest::newRow("just below 10") << std::nextafter(10.0f, 0.0f) << 10;
+    QTest::newRow("just below -0.5") << -0x1.000002p-1f << -1;
+    QTest::newRow("tiny negative") << -0x1p-30f << 0;
+    QTest::newRow("denormal") << std::numeric_limits<float>::denorm_min() << 0;
+    QTest::newRow("largest") << 32767.0f << 32767;
+    QTest::newRow("just below largest + 0.5") << 32767.49f << 32767;
+    QTest::newRow("smallest") << -32768.0f << -32768;
+    QTest::newRow("smallest - 0.5 to even") << -32768.5f << -32768;
+}
+
+void tst_Core::roundToIntegerRounds()
+{
+    QFETCH(float, value);
+    QFETCH(int, expected);
+    QCOMPARE(int(afairesi::roundToInteger(value)), expected);
+}
+
+void tst_Core::roundToIntegerFails_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<Code>("code");
+
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << Code::FloatingPoint;
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << Code::FloatingPoint;
+    QTest::newRow("minus infinity")
+        << -std::numeric_limits<float>::infinity() << Code::FloatingPoint;
+    QTest::newRow("largest + 0.5 to even") << 32767.5f << Code::Overflow;
+    QTest::newRow("one past largest") << 32768.0f << Code::Overflow;
+    QTest::newRow("one past smallest") << -32769.0f << Code::Overflow;
+    QTest::newRow("smallest - 1.5 to even") << -32769.5f << Code::Overflow;
+    QTest::newRow("wraps to 0 in 16 bits") << 65536.0f << Code::Overflow;
+    QTest::newRow("ten billion") << 1e10f << Code::Overflow;
+    QTest::newRow("largest float") << std::numeric_limits<float>::max() << Code::Overflow;
+    QTest::newRow("lowest float") << std::numeric_limits<float>::lowest() << Code::Overflow;
+}
+
+void tst_Core::roundToIntegerFails()
+{
+    QFETCH(float, value);
+    QFETCH(Code, code);
+
+    const auto error = errorOf([&] { afairesi::roundToInteger(value); });
+    QVERIFY2(error, "no error raised");
+    QCOMPARE(error->code(), code);
+}
+
+// ---- Variant and Tally ----------------------------------------------------------------------
+
+void tst_Core::emptyVariantIsZero()
+{
+    const afairesi::Tally tally;
+    QVERIFY(tally.isEmpty());
+    QVERIFY(!tally.isInteger());
+    QCOMPARE(tally.value(), 0);
+    QVERIFY(tally == Integer(0));
+    QCOMPARE(tally.toText(), QStringLiteral("0"));
+
+    const afairesi::Tally one = tally.plusOne();
+    QVERIFY(!one.isEmpty());
+    QVERIFY(one.isInteger());
+    QCOMPARE(one.value(), 1);
+}
+
+// Counting from empty: an Integer up to 32767, then a 32-bit number, with every step right.
+void tst_Core::tallyWidensPastTheIntegerRange()
+{
+    afairesi::Tally tally;
+    for (std::int32_t count = 1; count <= 40000; ++count) {
+        tally = tally.plusOne();
+        if (tally.value() != count || tally.isInteger() != (count <= 32767))
+            QFAIL(qPrintable(QStringLiteral("step %1: value %2, Integer %3")
+                                 .arg(count)
+                                 .arg(tally.value())
+                                 .arg(tally.isInteger())));
+    }
+
+    const afairesi::Variant widened = afairesi::Variant(Integer(32767)).plusOne();
+    QCOMPARE(widened.value(), 32768);
+    QVERIFY(!widened.isInteger());
+    QVERIFY(!widened.isEmpty());
+    QCOMPARE(widened.toText(), QStringLiteral("32768"));
+}
+
+// One more: an Integer counts up as an Integer and widens past 32767; a 32-bit number stays
+// one, however small; only the top of 32 bits overflows.
+void tst_Core::plusOne_data()
+{
+    constexpr int kTop = std::numeric_limits<std::int32_t>::max();
+    QTest::addColumn<bool>("long32"); // the start is a 32-bit number, not an Integer
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("integer"); // the sum is an Integer
+    QTest::addColumn<bool>("overflows");
+
+    QTest::newRow("smallest Integer") << false << -32768 << -32767 << true << false;
+    QTest::newRow("Integer through zero") << false << -1 << 0 << true << false;
+    QTest::newRow("largest Integer widens") << false << 32767 << 32768 << false << false;
+    QTest::newRow("32-bit stays 32-bit") << true << 7 << 8 << false << false;
+    QTest::newRow("to the top of 32 bits") << true << kTop - 1 << kTop << false << false;
+    QTest::newRow("past the top of 32 bits") << true << kTop << 0 << false << true;
+}
+
+void tst_Core::plusOne()
+{
+    QFETCH(bool, long32);
+    QFETCH(int, start);
+    QFETCH(int, expected);
+    QFETCH(bool, integer);
+    QFETCH(bool, overflows);
+    const afairesi::Variant from =
+        long32 ? afairesi::Variant::fromLong(start) : afairesi::Variant(Integer(start));
+    std::optional<afairesi::Variant> sum;
+    const auto error = errorOf([&] { sum = from.plusOne(); });
+    if (overflows) {
+        QVERIFY2(error, "no error raised");
+        QCOMPARE(error->code(), Code::Overflow);
+        return;
+    }
+    QVERIFY(!error);
+    QCOMPARE(sum->value(), expected);
+    QCOMPARE(sum->isInteger(), integer);
+    QVERIFY(!sum->isEmpty());
+}
+
+// ---- Random source --------------------------------------------------------------------------
+
+void tst_Core::unitFloatFromBits_data()
+{
+    QTest::addColumn<quint32>("bits");
+    QTest::addColumn<float>("expected");
+
+    QTest::newRow("zero") << quint32(0) << 0.0f;
+    QTest::newRow("low byte ignored") << quint32(0xFF) << 0.0f;
+    QTest::newRow("smallest step") << quint32(0x100) << 0x1p-24f;
+    QTest::newRow("top bit") << quint32(0x80000000u) << 0.5f;
+    QTest::newRow("all bits: the largest float below 1")
+        << quint32(0xFFFFFFFFu) << std::nextafter(1.0f, 0.0f);
+}
+
+void tst_Core::unitFloatFromBits()
+{
+    QFETCH(quint32, bits);
+    QFETCH(float, expected);
+    // Exactly, not within QCOMPARE's tolerance for floats: the largest float below 1 is not 1.
+    const float x = afairesi::unitFloatFromBits(bits);
+    QVERIFY2(x == expected, qPrintable(QString::number(double(x), 'g', 9)));
+}
+
+void tst_Core::clockRandomSourceStaysInUnitInterval()
+{
+    constexpr int kDraws = 100000;
+    afairesi::ClockRandomSource source;
+    std::array<int, 10> tenths{};
+    for (int i = 0; i < kDraws; ++i) {
+        if (i == kDraws / 2)
+            source.Randomize();
+        const float x = source.RandomNext();
+        if (!(x >= 0.0f && x < 1.0f))
+            QFAIL(qPrintable(QStringLiteral("drew %1").arg(double(x), 0, 'g', 9)));
+        // A multiple of 2^-24, so that x × 10 rounds the same way on every machine.
+        const float scaled = std::ldexp(x, 24);
+        QVERIFY(scaled == std::floor(scaled));
+        ++tenths[std::size_t(x * 10.0f)];
+    }
+    // Spread evenly: each tenth about 10 %, with a margin far beyond chance.
+    for (const int count : tenths)
+        QVERIFY2(count > kDraws / 12 && count < kDraws / 8, qPrintable(QString::number(count)));
+}
+
+QTEST_GUILESS_MAIN(tst_Core)
+#include "tst_core.moc"
