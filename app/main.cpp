@@ -1,5 +1,6 @@
 // afairesi: a pupil practises subtraction from 10.
 
+#include "identity.h"
 #include "navigation.h"
 #include "random_source.h"
 #include "run.h"
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     afairesi::Run::prepareApplication();
+    afairesi::presentAsTheProgram();
     afairesi::Run run;
     afairesi::endOnTerminationSignals(run);
     afairesi::ClockRandomSource random;

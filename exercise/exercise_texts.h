@@ -23,8 +23,8 @@ inline constexpr char16_t kWrongHeading[] = u"Λ";
 inline constexpr char16_t kCorrectVerdict[] = u"Σ Ω Σ Τ Ο ";
 inline constexpr char16_t kWrongVerdict[] = u"Λ Α Θ Ο Σ ";
 
-// The two lines of the credit label.
-inline constexpr char16_t kAuthorLine[] = u"afairesi";
+// The two lines of the credit label: the program's Greek name, and where and when it was made.
+inline constexpr char16_t kAuthorLine[] = u"Αφαίρεση";
 inline constexpr char16_t kPlaceAndYearLine[] = u"Ελλάδα 2026";
 
 // The instructions: each line with the blanks that lead and trail it, each ended by CR LF.

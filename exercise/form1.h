@@ -24,6 +24,9 @@ public:
     const FrameAnimation &snowmanAnimation() const { return snowman; }
     const FrameAnimation &headlightAnimation() const { return headlights; }
 
+    // Messages lie over the instructions, clear of the buttons that they name.
+    QRect messageArea() const override { return Text1.geometry(); }
+
 Q_SIGNALS:
     // The pupil asks to go back to the start window.
     void returnRequested();
@@ -32,6 +35,9 @@ protected:
     void Form_Load() override;
     QString pupilMessage(const RuntimeError &error) const override;
     void afterError() override;
+    // The close box goes back to the start window, as the return button does, so that a stray
+    // click on the frame loses no tally.
+    void closeBox() override { Q_EMIT returnRequested(); }
 
 private:
     void Command1_Click(); // new attempt
@@ -58,6 +64,7 @@ private:
     Label &Label3 = control<Label>("Label3");
     Label &Label4 = control<Label>("Label4");
     Label &Label5 = control<Label>("Label5");
+    MultiLineTextBox &Text1 = control<MultiLineTextBox>("Text1");
     CommandButton &Command1 = control<CommandButton>("Command1");
     CommandButton &Command2 = control<CommandButton>("Command2");
     CommandButton &Command3 = control<CommandButton>("Command3");

@@ -22,17 +22,19 @@ QString text(const char16_t *utf16)
     return QString::fromUtf16(utf16);
 }
 
+// Captions and texts are drawn from the top of their box, as the window designer laid them out,
+// not centred in it.
 Qt::Alignment qtAlignment(Align align)
 {
     switch (align) {
     case Align::Left:
-        return Qt::AlignLeft | Qt::AlignVCenter;
+        return Qt::AlignLeft | Qt::AlignTop;
     case Align::Centre:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
+        return Qt::AlignHCenter | Qt::AlignTop;
     case Align::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
+        return Qt::AlignRight | Qt::AlignTop;
     }
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignTop;
 }
 
 void place(QWidget &widget, const char *name, const Box &box)

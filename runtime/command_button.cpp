@@ -2,6 +2,7 @@
 
 #include "bevel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace afairesi {
@@ -17,6 +18,17 @@ void CommandButton::setBackColor(Bgr colour)
 {
     m_backColor = colour;
     update();
+}
+
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 QRect CommandButton::captionRect() const

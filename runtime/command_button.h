@@ -23,6 +23,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Enter presses a button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QRect captionArea() const { return rect().adjusted(3, 3, -3, -3); } // inside the bevel

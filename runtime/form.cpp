@@ -49,7 +49,12 @@ QString Form::pupilMessage(const RuntimeError &) const
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    event->accept();
+    event->ignore();
+    closeBox();
+}
+
+void Form::closeBox()
+{
     m_run.End();
 }
 

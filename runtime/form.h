@@ -39,10 +39,18 @@ protected:
 
     virtual void Form_Load() {}
 
-    // What the pupil reads about an error, and where the focus goes afterwards.
+    // What the pupil reads about an error, where it is shown, and where the focus goes
+    // afterwards.
     virtual QString pupilMessage(const RuntimeError &error) const;
     virtual void afterError() {}
 
+public:
+    // Where a message to the pupil is shown: centred over this part of the window, never
+    // reaching above it. By default the whole window; a window whose buttons a message may
+    // name keeps the message off them.
+    virtual QRect messageArea() const { return rect(); }
+
+protected:
     // Connects a control's event to a handler of this window, through the dispatcher.
     template <typename Sender, typename Signal, typename Window>
     void on(Sender &sender, Signal signal, void (Window::*handler)())
@@ -52,9 +60,11 @@ protected:
         });
     }
 
-    // Closing the window by its frame ends the run, as the end button does: the program
-    // never goes on with no window on screen.
+    // The close box in the window's frame. By default it ends the run, as the end button
+    // does; the window itself stays until End hides it, so that the program never goes on
+    // with no window on screen.
     void closeEvent(QCloseEvent *event) override;
+    virtual void closeBox();
 
     Run &run() const { return m_run; }
     const BuiltControls &built() const { return m_built; }

@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include "fonts.h"
+#include "form.h"
 #include "run_texts.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QTranslator>
+#include <algorithm>
 
 namespace afairesi {
 
@@ -15,7 +18,7 @@ namespace {
 constexpr LayoutFont kMessageFont{"MS Sans Serif", 12, true}; // large enough for a young reader
 }
 
-void MessageBoxReporter::report(QWidget &window, const RuntimeError &, const QString &message)
+void MessageBoxReporter::report(Form &window, const RuntimeError &, const QString &message)
 {
     auto *box = new QMessageBox(QMessageBox::Information, QString::fromUtf16(run::kMessageTitle),
                                 message, QMessageBox::NoButton, &window);
@@ -24,10 +27,23 @@ void MessageBoxReporter::report(QWidget &window, const RuntimeError &, const QSt
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();
+    // The box takes its size when it is shown; then it goes over the window's message area,
+    // centred on it but never reaching above its top.
+    const QRect area(window.mapToGlobal(window.messageArea().topLeft()),
+                     window.messageArea().size());
+    QRect placed(QPoint(), box->size());
+    placed.moveCenter(area.center());
+    placed.moveTop(std::max(placed.top(), area.top()));
+    box->move(placed.topLeft());
 }
 
 void Run::prepareApplication()
 {
+    auto *greek = new QTranslator(qApp);
+    if (greek->load(QStringLiteral(":/i18n/qtbase_el.qm")))
+        QCoreApplication::installTranslator(greek);
+    else
+        qWarning("afairesi: Qt's own texts stay in English: no Greek translation built in");
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,10 +6,9 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
-
 namespace afairesi {
 
+class Form;
 class RuntimeError;
 
 // Shows the pupil what went wrong and what to do.
@@ -17,22 +16,24 @@ class ErrorReporter
 {
 public:
     virtual ~ErrorReporter() = default;
-    virtual void report(QWidget &window, const RuntimeError &error, const QString &message) = 0;
+    virtual void report(Form &window, const RuntimeError &error, const QString &message) = 0;
 };
 
-// The program's reporter: a short, kind message over the window, in a large bold face. It is
-// window-modal but does not block: the window's timers go on, no nested event loop runs.
+// The program's reporter: a short, kind message over the window's message area, in a large
+// bold face. It is window-modal but does not block: the window's timers go on, no nested event
+// loop runs.
 class MessageBoxReporter final : public ErrorReporter
 {
 public:
-    void report(QWidget &window, const RuntimeError &error, const QString &message) override;
+    void report(Form &window, const RuntimeError &error, const QString &message) override;
 };
 
 class Run
 {
 public:
     // Gives the application the program's look, the same on every machine whatever the
-    // desktop's theme, and lets only End end the run. Call once, before any window exists.
+    // desktop's theme, Qt's own texts in Greek whatever the locale, and lets only End end the
+    // run. Call once, right after the application is made and before any window exists.
     static void prepareApplication();
 
     // reporter: who tells the pupil about run-time errors (the message box when null); it must

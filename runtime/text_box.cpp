@@ -18,7 +18,8 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     setMaxLength(std::numeric_limits<int>::max()); // a text box sets no limit of its own
     // The box draws its own flat, sunken border, as the window designer drew it.
     setFrame(false);
-    setTextMargins(kBorder, kBorder, kBorder, kBorder);
+    // QLineEdit keeps one pixel of its own above the text.
+    setTextMargins(kBorder, kBorder + kTextInset - 1, kBorder, kBorder);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QLineEdit::textChanged, this, &TextBox::announce);
 }

@@ -5,12 +5,15 @@
 #include "windows.h"
 
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
 using namespace afairesi;
+using namespace Qt::StringLiterals;
 using afairesi::test::deliverTicks;
 using afairesi::test::FixedRandomSource;
 using namespace afairesi::form1;
@@ -30,6 +33,12 @@ struct Snapshot
     Picture image1, image8;
     bool operator==(const Snapshot &) const = default;
 };
+
+bool hasGreek(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar ch) { return ch.script() == QChar::Script_Greek; });
+}
 
 Snapshot snapshot(const Form1 &form, const test::Form1Controls &ui)
 {
@@ -412,6 +421,14 @@ private Q_SLOTS:
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(buttons.front()->text(), QStringLiteral("Εντάξει"));
         QVERIFY(controls.d.Text().isEmpty()); // the check changed nothing
+        // It lies over the instructions, clear of the buttons that the message names.
+        const QRect placed = box->geometry();
+        for (const CommandButton *button :
+             {&controls.Command1, &controls.Command2, &controls.Command3})
+            QVERIFY2(!placed.intersects(QRect(button->mapToGlobal(QPoint()), button->size())),
+                     qPrintable(button->objectName()));
+        QVERIFY(
+            placed.intersects(QRect(controls.Text1.mapToGlobal(QPoint()), controls.Text1.size())));
 
         QTest::mouseClick(buttons.front(), Qt::LeftButton);
         QApplication::processEvents(); // the box deletes itself once closed
@@ -448,6 +465,34 @@ private Q_SLOTS:
         QVERIFY(ui->d.Text().isEmpty());
         QCOMPARE(form->correctTally().value(), 0);
         QCOMPARE(ui->b.Text(), QStringLiteral("3"));
+    }
+
+    // Enter presses the button that has the focus, as Space does.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<int>("key");
+        QTest::newRow("new attempt, Return") << QByteArray("Command1") << int(Qt::Key_Return);
+        QTest::newRow("check, Enter") << QByteArray("Command2") << int(Qt::Key_Enter);
+        QTest::newRow("return, Return") << QByteArray("Command3") << int(Qt::Key_Return);
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(int, key);
+        pose(3);
+        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        CommandButton &pressed = test::control<CommandButton>(*form, button.constData());
+        QSignalSpy clicks(&pressed, &QPushButton::clicked);
+        QSignalSpy returns(form.get(), &Form1::returnRequested);
+        pressed.setFocus();
+        QTest::keyClick(&pressed, Qt::Key(key));
+        QCOMPARE(clicks.size(), 1);
+        if (button == "Command1")
+            QVERIFY(ui->c.Text().isEmpty()); // a new attempt
+        if (button == "Command2")
+            QCOMPARE(ui->d.Text(), kCorrect);
+        QCOMPARE(returns.size(), button == "Command3" ? 1 : 0);
     }
 
     void keyboardOnlyRound()
@@ -535,6 +580,70 @@ private Q_SLOTS:
         QVERIFY(QFontInfo(ui->Text1.font()).family().startsWith(u"Liberation Sans"));
         QCOMPARE(ui->c.font().pixelSize(), 27);
         QCOMPARE(ui->Text1.font().pixelSize(), 11);
+    }
+
+    // The minus and the equals sign are drawn from the top of their boxes, as laid out: the
+    // minus box sits 8 pixels higher, so the minus (an underscore) rises to about the middle
+    // of the equals sign instead of lying on the baseline.
+    void minusSitsNearTheEqualsSign()
+    {
+        const QImage shot = form->grab().toImage();
+        const QColor ink = colorFromBgr(kNavy);
+        auto meanInkRow = [&](const QWidget &label) {
+            double rows = 0;
+            int count = 0;
+            const QRect box = label.geometry();
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (qAbs(shot.pixelColor(x, y).red() - ink.red()) < 60 &&
+                        qAbs(shot.pixelColor(x, y).green() - ink.green()) < 60) {
+                        rows += y;
+                        ++count;
+                    }
+            return count ? rows / count : -1.0;
+        };
+        const double minus = meanInkRow(ui->Label1);
+        const double equals = meanInkRow(ui->Label2);
+        qInfo("ink rows: minus %.1f, equals %.1f", minus, equals);
+        QVERIFY(minus > 0 && equals > 0);
+        QVERIFY2(minus - equals >= 0 && minus - equals <= 5,
+                 qPrintable(QStringLiteral("minus %1, equals %2").arg(minus).arg(equals)));
+    }
+
+    // A right click into a box opens Qt's own menu: every entry in Greek, whatever the locale.
+    void contextMenusAreGreek_data()
+    {
+        QTest::addColumn<QByteArray>("box");
+        QTest::newRow("answer box") << QByteArray("c");
+        QTest::newRow("instructions") << QByteArray("Text1");
+    }
+    void contextMenusAreGreek()
+    {
+        QFETCH(QByteArray, box);
+        QWidget &control = test::control<QWidget>(*form, box.constData());
+        // The instructions take their menu on their viewport, as a right click there would.
+        auto *multi = qobject_cast<QPlainTextEdit *>(&control);
+        QWidget *target = multi ? multi->viewport() : &control;
+        const QPoint at = target->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QStringList english{u"Undo"_s,  u"Redo"_s,   u"Cut"_s,    u"Copy"_s,
+                                  u"Paste"_s, u"Delete"_s, u"Select"_s, u"All"_s};
+        int entries = 0;
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            ++entries;
+            // The shortcut after the tab stays as printed on the keys (Ctrl+C).
+            const QString text = action->text().section(u'\t', 0, 0).remove(u'&');
+            QVERIFY2(hasGreek(text), qPrintable(text));
+            for (const QString &word : english)
+                QVERIFY2(!text.contains(word, Qt::CaseInsensitive), qPrintable(text));
+        }
+        QVERIFY(entries >= 3);
+        menu->close();
     }
 
     void bordersLieOverThePictures()

@@ -1,5 +1,6 @@
 // The whole run: start-up on the start window, the moves between the windows, and the end.
 
+#include "identity.h"
 #include "navigation.h"
 #include "signals.h"
 #include "windows.h"
@@ -28,6 +29,20 @@ private Q_SLOTS:
     void initTestCase() { test::setUpApplication(); }
     void init() { program = std::make_unique<test::Program>(std::vector<float>{0.3f}); }
     void cleanup() { program.reset(); }
+
+    void windowsShowTheProgramsIconAndName()
+    {
+        presentAsTheProgram();
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.afairesi"));
+        press(startUi().Command1);
+        for (QWidget *window : std::initializer_list<QWidget *>{&start(), &exercise()}) {
+            const QList<QSize> sizes = window->windowIcon().availableSizes();
+            QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(48, 48)),
+                     qPrintable(window->windowTitle()));
+        }
+        QCOMPARE(start().windowTitle(), QStringLiteral("Form2")); // the titles stay as laid out
+        QCOMPARE(exercise().windowTitle(), QStringLiteral("Form1"));
+    }
 
     void startsOnTheStartWindowAlone()
     {
@@ -113,25 +128,35 @@ private Q_SLOTS:
         QCOMPARE(program->test.ends, 1);
     }
 
-    void closingEitherWindowEndsTheRun_data()
+    // The start window's close box ends the run, as the end button does.
+    void closingTheStartWindowEndsTheRun()
     {
-        QTest::addColumn<bool>("fromExercise");
-        QTest::newRow("start window") << false;
-        QTest::newRow("exercise window") << true;
-    }
-    void closingEitherWindowEndsTheRun()
-    {
-        QFETCH(bool, fromExercise);
-        if (fromExercise)
-            press(startUi().Command1);
-        QWidget &window = fromExercise ? static_cast<QWidget &>(exercise()) : start();
-        window.close();
+        press(startUi().Command1);
+        press(exerciseUi().Command3);
+        start().close();
         QCOMPARE(program->test.ends, 1);
-        // The hidden window does not linger on.
-        QVERIFY(!start().isVisible());
-        if (program->navigation.exerciseWindow())
-            QVERIFY(!exercise().isVisible());
-        QVERIFY(!startUi().Timer1.isActive());
+        QVERIFY(!start().isVisible() && !exercise().isVisible()); // nothing lingers on
+        QVERIFY(!startUi().Timer1.isActive() && !exerciseUi().Timer3.isActive());
+    }
+
+    // The exercise window's close box goes back to the start window, as the return button
+    // does: a stray click on the frame loses no tally, and a window is always on screen.
+    void closingTheExerciseWindowGoesBack()
+    {
+        press(startUi().Command1);
+        press(exerciseUi().Command1);
+        QTest::keyClicks(&exerciseUi().c, QStringLiteral("7"));
+        press(exerciseUi().Command2);
+        bool bothHidden = false;
+        QObject::connect(&exercise(), &Form1::returnRequested, &exercise(),
+                         [&] { bothHidden = !start().isVisible() && !exercise().isVisible(); });
+        exercise().close();
+        QCOMPARE(program->test.ends, 0);
+        QVERIFY(!bothHidden);
+        QVERIFY(start().isVisible() && !exercise().isVisible());
+        press(startUi().Command1);
+        QCOMPARE(exercise().correctTally().value(), 1);
+        QCOMPARE(exerciseUi().Text2.Text(), QStringLiteral("1"));
     }
 
     void terminationSignalsEndTheRun_data()

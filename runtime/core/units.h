@@ -27,6 +27,10 @@ constexpr QRect rectFromTwips(int left, int top, int width, int height)
             pixelsFromTwips(height)};
 }
 
+// Text is drawn from the top of its box, this many pixels below the box's inside edge (inside
+// a text box's border), in labels and single-line text boxes alike.
+inline constexpr int kTextInset = 1;
+
 // A colour as the designer writes it: blue in the high byte, red in the low one.
 struct Bgr
 {

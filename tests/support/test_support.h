@@ -45,7 +45,7 @@ private:
 class RecordingReporter final : public ErrorReporter
 {
 public:
-    void report(QWidget &, const RuntimeError &error, const QString &message) override
+    void report(Form &, const RuntimeError &error, const QString &message) override
     {
         codes.push_back(error.code());
         sources.push_back(error.source());
