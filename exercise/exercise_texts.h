@@ -106,6 +106,16 @@ inline constexpr char16_t kCarName[] = u"Αυτοκίνητο";
 inline constexpr char16_t kCarDescription[] =
     u"Μετά από σωστή απάντηση ένα κόκκινο αυτοκίνητο αναβοσβήνει τα φώτα του";
 
+// What a screen reader says when a new subtraction is posed, and of the answer box until the
+// next one: %1 is the minuend, %2 the subtrahend.
+inline constexpr char16_t kExerciseSpoken[] = u"%1 μείον %2 ίσον;";
+// The verdicts as words, with their accents, for a screen reader to say: the verdict box's
+// spaced capitals would be spelt out letter by letter.
+inline constexpr char16_t kCorrectSpoken[] = u"Σωστό";
+inline constexpr char16_t kWrongSpoken[] = u"Λάθος";
+// A tally after a verdict: %1 is the tally's name, %2 its count.
+inline constexpr char16_t kTallySpoken[] = u"%1: %2";
+
 // What the pupil reads when a check cannot judge the boxes; %1 is the new-attempt button's
 // caption, %2 the check button's.
 inline constexpr char16_t kPressNewAttemptFirst[] =

@@ -42,6 +42,11 @@ void Form1::Command1_Click()
     d.setText(QString());
     b.setText(QString::number(subtrahendFrom(m_random.RandomNext())));
     c.setText(QString());
+    // The pupil who cannot see b hears the subtraction now, and again on coming to the
+    // answer box.
+    const QString subtraction = QString::fromUtf16(kExerciseSpoken).arg(a.Text(), b.Text());
+    c.setAccessibleDescription(subtraction + u' ' + QString::fromUtf16(kAnswerDescription));
+    announce(subtraction);
     c.SetFocus();
 }
 
@@ -56,6 +61,9 @@ void Form1::Command2_Click()
         headlights.Start();
         CorrectTally = CorrectTally.plusOne();
         Text2.setText(CorrectTally.toText());
+        announce(QString::fromUtf16(kCorrectSpoken),
+                 QString::fromUtf16(kTallySpoken)
+                     .arg(QString::fromUtf16(kCorrectTallyName), Text2.Text()));
     } else {
         d.setText(QString::fromUtf16(kWrongVerdict));
         d.setBackColor(kWrongColour);
@@ -65,6 +73,9 @@ void Form1::Command2_Click()
         headlights.ClearDisplay();
         WrongTally = WrongTally.plusOne();
         Text3.setText(WrongTally.toText());
+        announce(QString::fromUtf16(kWrongSpoken),
+                 QString::fromUtf16(kTallySpoken)
+                     .arg(QString::fromUtf16(kWrongTallyName), Text3.Text()));
     }
 }
 

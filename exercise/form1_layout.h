@@ -35,10 +35,9 @@ inline constexpr LayoutFont kCorsiva20BoldItalic{"Monotype Corsiva", 20.25, true
 inline constexpr auto L = Align::Left;
 inline constexpr auto C = Align::Centre;
 
-// d, a and b are filled by the program: the mouse reaches them, the Tab key does not. The
-// verdict box is live: a screen reader is told each verdict.
+// d, a and b are filled by the program: the mouse reaches them, the Tab key does not.
 inline constexpr TextBoxRow kTextBoxes[] = {
-    {.name = "d",     .box = {1680, 2640, 3255, 675},  .back = kPaleYellow, .fore = kPlatformColour, .font = kPalatino20Bold, .text = u"",       .align = C, .tabIndex = 0,  .tabStop = false, .accessibleName = kVerdictName, .live = true},
+    {.name = "d",     .box = {1680, 2640, 3255, 675},  .back = kPaleYellow, .fore = kPlatformColour, .font = kPalatino20Bold, .text = u"",       .align = C, .tabIndex = 0,  .tabStop = false, .accessibleName = kVerdictName},
     {.name = "a",     .box = {840,  3480, 1695, 615},  .back = kBlue,       .fore = kYellow,         .font = kPalatino20Bold, .text = kMinuend, .align = C, .tabIndex = 1,  .tabStop = false, .accessibleName = kMinuendName, .description = kMinuendDescription},
     {.name = "b",     .box = {3960, 3480, 1695, 615},  .back = kBlue,       .fore = kYellow,         .font = kPalatino20Bold, .text = u"",       .align = C, .tabIndex = 2,  .tabStop = false, .accessibleName = kSubtrahendName, .description = kSubtrahendDescription},
     {.name = "c",     .box = {7440, 3480, 1695, 615},  .back = kBlue,       .fore = kYellow,         .font = kPalatino20Bold, .text = u"",       .align = C, .tabIndex = 3,  .accessibleName = kAnswerName, .description = kAnswerDescription},

@@ -74,7 +74,7 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     window.setAutoFillBackground(true);
     paint(window, QPalette::Window, QPalette::WindowText, layout.back, kPlatformColour);
     window.setFont(makeFont(kDefaultFont));
-    installAccessibleImages();
+    installAccessibleControls();
 
     BuiltControls built;
     // Tab stops by tab index; hidden boxes and mouse-only boxes are left out of the Tab order.
@@ -121,7 +121,6 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
             single->setText(text(row.text));
             single->setAlignment(qtAlignment(row.align));
             paint(*single, QPalette::Base, QPalette::Text, row.back, row.fore);
-            single->setLive(row.live);
             box = single;
         }
         place(*box, row.name, row.box);

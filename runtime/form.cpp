@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "announcer.h"
 #include "run.h"
 #include "run_texts.h"
 #include "runtime_error.h"
@@ -9,8 +10,14 @@
 namespace afairesi {
 
 Form::Form(Run &run, const FormLayout &layout)
-    : QWidget(nullptr, Qt::Window), m_run(run), m_built(buildForm(*this, layout))
+    : QWidget(nullptr, Qt::Window), m_run(run), m_built(buildForm(*this, layout)),
+      m_announcer(new Announcer(this))
 {}
+
+void Form::announce(const QString &message, const QString &detail)
+{
+    m_announcer->say(message, detail);
+}
 
 void Form::Show()
 {

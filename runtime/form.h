@@ -21,6 +21,7 @@
 
 namespace afairesi {
 
+class Announcer;
 class Run;
 class RuntimeError;
 
@@ -33,6 +34,10 @@ public:
     void Show();
     void Hide() { hide(); }
     bool isLoaded() const { return m_loaded; }
+
+    // Tells a screen reader message, then detail, at once and wherever the keyboard focus is,
+    // without changing anything the pupil sees or moving the focus.
+    void announce(const QString &message, const QString &detail = {});
 
 protected:
     Form(Run &run, const FormLayout &layout);
@@ -77,6 +82,7 @@ private:
 
     Run &m_run;
     BuiltControls m_built;
+    Announcer *m_announcer;
     bool m_loaded = false;
 };
 

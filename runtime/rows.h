@@ -38,7 +38,6 @@ struct TextBoxRow
     bool visible = true;
     const char16_t *accessibleName = nullptr;
     const char16_t *description = u"";
-    bool live = false; // a screen reader is told each new text
 };
 
 struct LabelRow

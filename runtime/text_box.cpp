@@ -2,7 +2,6 @@
 
 #include "bevel.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <limits>
@@ -21,19 +20,6 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     // QLineEdit keeps one pixel of its own above the text.
     setTextMargins(kBorder, kBorder + kTextInset - 1, kBorder, kBorder);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(this, &QLineEdit::textChanged, this, &TextBox::announce);
-}
-
-void TextBox::announce(const QString &text)
-{
-    if (!m_live || text.trimmed().isEmpty())
-        return;
-    // Spaced capitals read better as one word.
-    QString spoken = text;
-    spoken.remove(u' ');
-    setAccessibleDescription(spoken);
-    QAccessibleEvent event(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
 }
 
 void TextBox::setBackColor(Bgr colour)

@@ -20,10 +20,6 @@ public:
     Bgr BackColor() const;
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
-    // A live box tells a screen reader each new text it shows, however the text was set,
-    // without changing its look.
-    void setLive(bool live) { m_live = live; }
-
 Q_SIGNALS:
     void Click();
 
@@ -33,10 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void announce(const QString &text);
-
     bool m_pressedInside = false;
-    bool m_live = false;
 };
 
 } // namespace afairesi

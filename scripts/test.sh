@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: once in an ordinary build and
 # once built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, both with
-# warnings as errors; then checks the code's format, the installed files, the Debian package,
-# and that the pictures match their sources.
+# warnings as errors; then plays a round under the Orca screen reader and checks what it says,
+# and checks the code's format, the installed files, the Debian package, and that the pictures
+# match their sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +28,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DAFAIRESI_SANITIZE=ON "${conf
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
+
+echo "== what a screen reader says: a round under Orca"
+scripts/check-screen-reader.sh build/app/afairesi
 
 echo "== install and package"
 scripts/check-packaging.sh

@@ -1,6 +1,7 @@
-// What a screen reader finds on both windows, what it hears when the verdict changes, and
-// that the keyboard focus can always be seen.
+// What a screen reader finds on both windows, what it hears when a subtraction is posed and
+// when a verdict is given, and that the keyboard focus can always be seen.
 
+#include "exercise_texts.h"
 #include "windows.h"
 
 #include <QAccessible>
@@ -14,16 +15,37 @@ using namespace afairesi;
 
 namespace {
 
+// An event as a screen reader receives it: what the object was called at that moment.
 struct Heard
 {
     QObject *object;
     QAccessible::Event type;
+    QAccessible::Role role;
+    QString name, description;
 };
 std::vector<Heard> events;
 
 void recordEvent(QAccessibleEvent *event)
 {
-    events.push_back({event->object(), event->type()});
+    QAccessibleInterface *iface = event->accessibleInterface();
+    events.push_back({event->object(), event->type(), iface ? iface->role() : QAccessible::NoRole,
+                      iface ? iface->text(QAccessible::Name) : QString(),
+                      iface ? iface->text(QAccessible::Description) : QString()});
+}
+
+// What a screen reader speaks at once, wherever the focus is: each notification that shows.
+std::vector<Heard> announcements()
+{
+    std::vector<Heard> said;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(said), [](const Heard &e) {
+        return e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification;
+    });
+    return said;
+}
+
+QString text(const char16_t *utf16)
+{
+    return QString::fromUtf16(utf16);
 }
 
 bool hasGreek(const QString &text)
@@ -72,52 +94,118 @@ private Q_SLOTS:
     }
     void cleanup() { program.reset(); }
 
-    void everyVisibleControlHasAGreekNameAndItsRole()
+    // Each window is a frame whose children are exactly its shown controls, each with a Greek
+    // name and its role: the hidden frame holders, the line layer, the focus frame and the
+    // announcer are not there for a screen reader.
+    void eachWindowIsAFrameOfItsShownControls()
     {
         for (Form *window :
              std::initializer_list<Form *>{&program->start(), &program->exercise()}) {
             QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
             QVERIFY(root);
+            QCOMPARE(root->role(), QAccessible::Window);
             QVERIFY2(hasGreek(root->text(QAccessible::Name)), qPrintable(window->windowTitle()));
             QCOMPARE(window->windowTitle().left(4), QStringLiteral("Form"));
-            int visible = 0;
+
+            QList<QObject *> shown;
+            for (QObject *child : window->children()) {
+                auto *control = qobject_cast<QWidget *>(child);
+                if (control && !control->isHidden() && expectedRole(control) != QAccessible::NoRole)
+                    shown.append(control);
+            }
+            // The start window shows 5 controls, the exercise window 17.
+            QCOMPARE(shown.size(), window == &program->exercise() ? 17 : 5);
+            QCOMPARE(root->childCount(), shown.size());
             for (int i = 0; i < root->childCount(); ++i) {
                 QAccessibleInterface *child = root->child(i);
                 QObject *object = child->object();
-                const QAccessible::Role role = expectedRole(object);
-                if (role == QAccessible::NoRole || static_cast<QWidget *>(object)->isHidden())
-                    continue; // the line layer and the focus frame are only drawings
-                ++visible;
+                QCOMPARE(object, shown.at(i));
+                QCOMPARE(root->indexOfChild(child), i);
+                QCOMPARE(child->parent(), root);
                 const QString name = child->text(QAccessible::Name);
                 QVERIFY2(hasGreek(name), qPrintable(object->objectName() + u": " + name));
+                const QAccessible::Role role = expectedRole(object);
                 QVERIFY2(child->role() == role || (role == QAccessible::Button &&
                                                    child->role() == QAccessible::PushButton),
                          qPrintable(object->objectName()));
             }
-            // The start window shows 5 controls, the exercise window 17.
-            QCOMPARE(visible, window == &program->exercise() ? 17 : 5);
+            // What is left out has no place: a screen reader asking for it learns that.
+            for (const char *name : {"lines", "focusFrame", "announcer"}) {
+                QObject *drawing = test::findControl(*window, name);
+                QVERIFY2(drawing, name);
+                QCOMPARE(root->indexOfChild(QAccessible::queryAccessibleInterface(drawing)), -1);
+            }
         }
     }
 
-    void aVerdictIsAnnouncedWithoutAVisibleChange()
+    void aNewAttemptSaysTheSubtraction()
     {
         test::Form1Controls &ui = program->exerciseControls();
-        QTest::mouseClick(&ui.Command1, Qt::LeftButton);
-        QTest::keyClicks(&ui.c, QStringLiteral("7"));
-        events.clear();
-        QTest::mouseClick(&ui.Command2, Qt::LeftButton);
-        auto alerts = std::count_if(events.begin(), events.end(), [&](const Heard &e) {
-            return e.object == &ui.d && e.type == QAccessible::Alert;
-        });
-        QCOMPARE(alerts, 1);
-        QCOMPARE(ui.d.accessibleDescription(), QStringLiteral("ΣΩΣΤΟ"));
-        QCOMPARE(ui.d.Text(), QStringLiteral("Σ Ω Σ Τ Ο ")); // what the pupil sees is unchanged
+        QTest::mouseClick(&ui.Command1, Qt::LeftButton); // the draw 0.3 gives b = 3
+        const std::vector<Heard> said = announcements();
+        QCOMPARE(said.size(), std::size_t(1));
+        QCOMPARE(said[0].name, QStringLiteral("10 μείον 3 ίσον;"));
+        // The answer box, where the focus goes, says it again whenever the pupil comes back.
+        QCOMPARE(ui.c.accessibleDescription(),
+                 QStringLiteral("10 μείον 3 ίσον; ") + text(exercise::kAnswerDescription));
+        QCOMPARE(QApplication::focusWidget(), &ui.c);
+    }
 
-        // Clearing the verdict for a new attempt is not announced.
+    void aVerdictIsSaidWhereTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("tally");
+        QTest::newRow("right, clicked") << "7" << false << "Σωστό"
+                                        << "Σωστές απαντήσεις: 1";
+        QTest::newRow("right, Space") << "7" << true << "Σωστό"
+                                      << "Σωστές απαντήσεις: 1";
+        QTest::newRow("wrong, clicked") << "6" << false << "Λάθος"
+                                        << "Λάθος απαντήσεις: 1";
+        QTest::newRow("wrong, Space") << "6" << true << "Λάθος"
+                                      << "Λάθος απαντήσεις: 1";
+    }
+    void aVerdictIsSaidWhereTheFocusIs()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, byKeyboard);
+        QFETCH(QString, verdict);
+        QFETCH(QString, tally);
+        test::Form1Controls &ui = program->exerciseControls();
+        QTest::mouseClick(&ui.Command1, Qt::LeftButton); // 10 − 3
+        test::typeText(ui.c, answer);
+        if (byKeyboard) {
+            ui.Command2.setFocus(Qt::TabFocusReason);
+            events.clear();
+            QTest::keyClick(&ui.Command2, Qt::Key_Space);
+        } else {
+            events.clear();
+            QTest::mouseClick(&ui.Command2, Qt::LeftButton);
+        }
+        const std::vector<Heard> said = announcements();
+        QCOMPARE(said.size(), std::size_t(1));
+        QCOMPARE(said[0].name, verdict);
+        QCOMPARE(said[0].description, tally);
+        // The focus stays on the button, the announcer leaves no trace, the pupil sees the
+        // verdict as it always was.
+        QCOMPARE(QApplication::focusWidget(), &ui.Command2);
+        QVERIFY(test::findControl(program->exercise(), "announcer")->isHidden());
+        QCOMPARE(ui.d.Text(),
+                 text(verdict == u"Σωστό" ? exercise::kCorrectVerdict : exercise::kWrongVerdict));
+    }
+
+    void anAnnouncementChangesNothingOnScreen()
+    {
+        Form1 &form = program->exercise();
+        test::Form1Controls &ui = program->exerciseControls();
+        ui.Command2.setFocus();
+        const QImage before = form.grab().toImage();
         events.clear();
-        QTest::mouseClick(&ui.Command1, Qt::LeftButton);
-        QVERIFY(std::none_of(events.begin(), events.end(),
-                             [](const Heard &e) { return e.type == QAccessible::Alert; }));
+        form.announce(QStringLiteral("Σωστό"), QStringLiteral("Σωστές απαντήσεις: 1"));
+        QCOMPARE(announcements().size(), std::size_t(1));
+        QCOMPARE(form.grab().toImage(), before);
+        QCOMPARE(QApplication::focusWidget(), &ui.Command2);
     }
 
     void theFocusCanBeSeen()

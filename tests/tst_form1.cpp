@@ -129,7 +129,7 @@ private Q_SLOTS:
         QStringList names;
         for (QObject *child : form->children())
             if (!child->objectName().isEmpty() && child->objectName() != u"lines" &&
-                child->objectName() != u"focusFrame")
+                child->objectName() != u"focusFrame" && child->objectName() != u"announcer")
                 names << child->objectName();
         QCOMPARE(names.size(), 37);
         names.removeDuplicates();

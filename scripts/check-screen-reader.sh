@@ -1,0 +1,279 @@
+#!/usr/bin/env bash
+# Plays one round of the exercise under Orca, the screen reader of Debian 12, and checks what
+# Orca says, as a pupil who cannot see the window would hear it:
+#
+#   «Α Ρ Χ Η» (a click), «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ» (a click): Orca must say the subtraction, for
+#   example «10 μείον 4 ίσον;». The subtrahend is taken from that speech alone, so the right
+#   answer can only be typed if Orca said it. The answer is typed, Tab goes to «ΕΛΕΓΧΟΣ» and
+#   Space checks: Orca must say «Σωστό» (or the spaced «Σ Ω Σ Τ Ο») and the new tally. Then a
+#   click into the answer box empties it, a wrong answer is typed, a click on «ΕΛΕΓΧΟΣ» checks:
+#   Orca must say «Λάθος» and its tally.
+#
+# It also checks the tree of each window as an outside AT-SPI client finds it
+# (scripts/accessible-tree.py): each window a frame, every control in it named, nothing
+# hidden or merely drawn in it.
+#
+# Everything runs on its own X server (Xvfb) with openbox, its own D-Bus session and
+# accessibility bus, speech-dispatcher with espeak-ng on a silent audio driver, and Orca with a
+# fresh profile, all under a temporary folder and, where the kernel allows it, in a PID
+# namespace of their own, so that nothing is left behind and no other Orca is disturbed.
+# Orca's speech is read from its debug log (its SPEECH OUTPUT lines). Takes about 10 s once
+# the packages are there.
+#
+#   scripts/check-screen-reader.sh [PROGRAM]    PROGRAM defaults to build/app/afairesi
+#
+# Prints what Orca said; exits non-zero when something was not said or the tree is not clean.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() { sed -n '2,25s/^# \{0,1\}//p' "$0"; }
+die() {
+    echo "check-screen-reader: $*" >&2
+    exit 1
+}
+
+# --- The round, inside its own D-Bus session --------------------------------------------------
+
+if [[ ${1:-} == --round ]]; then
+    program=$2
+    work=$3
+    started=$4
+
+    pids=()
+    # start COMMAND...: runs COMMAND in the background, to be stopped when the round ends.
+    start() {
+        "$@" &
+        pids+=($!)
+        disown # stopped by stop_all, without the shell's notes about how it ended
+    }
+    stop_all() {
+        local pid
+        for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+            pid=${pids[i]}
+            kill "$pid" 2>/dev/null || true
+        done
+        for pid in "${pids[@]}"; do
+            # Each gets 2 s to go before it is made to.
+            timeout 2 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
+        done
+    }
+    trap stop_all EXIT
+
+    # within SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds; fails after
+    # SECONDS.
+    within() {
+        local deadline=$((SECONDS + $1))
+        shift
+        until "$@" >/dev/null 2>&1; do
+            ((SECONDS < deadline)) || return 1
+            sleep 0.1
+        done
+    }
+    # need SECONDS WHAT COMMAND...: the same, for what the round cannot go on without.
+    need() {
+        local seconds=$1 what=$2
+        shift 2
+        within "$seconds" "$@" || die "no $what after $seconds s; the logs are in $work"
+    }
+
+    export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+        XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
+    export LANG=C.UTF-8 LC_ALL=C.UTF-8 GSETTINGS_BACKEND=memory
+    unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS QT_QPA_PLATFORM
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" \
+        "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+
+    # Speech goes through speech-dispatcher and espeak-ng, as it would for the pupil, but into
+    # libao's null driver: nothing is heard, everything is spoken.
+    echo default_driver=null >"$HOME/.libao"
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "el"
+EOF
+    cp /etc/speech-dispatcher/modules/espeak-ng.conf "$XDG_CONFIG_HOME/speech-dispatcher/modules/"
+
+    start Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log"
+    need 10 "X server" test -s "$work/display"
+    export DISPLAY=:$(<"$work/display")
+
+    start openbox --sm-disable >"$work/openbox.log" 2>&1
+    need 10 "window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
+
+    start /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1
+    a11y_bus_up() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
+    }
+    need 10 "accessibility bus" a11y_bus_up
+
+    start speech-dispatcher --run-single --timeout 0 --log-dir "$work" >"$work/speechd.out" 2>&1
+    need 10 "speech-dispatcher" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+
+    log=$work/orca-debug.log
+    : >"$log"
+    start orca --debug-file "$log" >"$work/orca.out" 2>&1
+
+    # What Orca has said, one utterance a line, from line $1 of its log on.
+    speech() { tail -n +"${1:-1}" "$log" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p"; }
+    # The same in capitals without accents, easy to match: «Σωστό» becomes ΣΩΣΤΟ.
+    plain() { speech "$@" | sed -e 's/.*/\U&/' -e 'y/ΆΈΉΊΌΎΏΪΫ/ΑΕΗΙΟΥΩΙΥ/'; }
+    # A verdict said on its own, as a word or in spaced capitals («Σ Ω Σ Τ Ο »), and not as
+    # part of a longer phrase such as the tally «Λάθος απαντήσεις».
+    verdict() { echo "(^|[^[:alpha:]])$(sed 's/./& ?/g; s/ ?$//' <<<"$1") *([.!]|$)"; }
+    mark() { wc -l <"$log" | awk '{ print $1 + 1 }'; }
+    # (grep reads to the end: with pipefail an early exit would fail the pipe.)
+    said() { speech "$1" | grep -E -- "$2" >/dev/null; }
+    said_plainly() { plain "$1" | grep -E -- "$2" >/dev/null; }
+    failed=()
+    # expect SECONDS FROM WHAT REGEX [plain]: waits until Orca has said REGEX since line FROM.
+    expect() {
+        local seconds=$1 from=$2 what=$3 regex=$4 how=${5:-said}
+        [[ $how == plain ]] && how=said_plainly
+        if ! within "$seconds" "$how" "$from" "$regex"; then
+            failed+=("$what")
+            echo "FAIL: in $seconds s Orca did not say $what; it said:" >&2
+            speech "$from" | sed 's/^/     | /' | grep . >&2 || echo "     (nothing)" >&2
+            return 1
+        fi
+        echo "ok: Orca said $what"
+    }
+    click_on() {
+        local where
+        where=$(/usr/bin/python3 scripts/accessible-tree.py centre "$1") || return 1
+        # shellcheck disable=SC2086 # x and y
+        xdotool mousemove $where click 1
+    }
+    finish() {
+        echo
+        echo "== What Orca said (${#failed[@]} failures, $(($(date +%s) - started)) s)"
+        speech "$round_from" | sed 's/^/  /'
+        if ((${#failed[@]})); then
+            echo "FAIL: Orca did not say: $(printf '%s; ' "${failed[@]}")" >&2
+            echo "Orca's whole log: $log" >&2
+            exit 1
+        fi
+        echo "PASS: Orca said the subtraction, both verdicts and their tallies; the tree is clean."
+        exit 0
+    }
+
+    need 30 "start of Orca" said 1 .
+    round_from=$(mark)
+    start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1
+    expect 20 "$round_from" "the start window («Αρχική οθόνη»)" 'Αρχική οθόνη' || finish
+
+    echo "== The start window as a screen reader finds it"
+    /usr/bin/python3 scripts/accessible-tree.py check || failed+=("a clean start window")
+
+    from=$(mark)
+    click_on 'Αρχή' || failed+=("a button «Αρχή» to click")
+    expect 10 "$from" "the exercise window («Άσκηση αφαίρεσης»)" 'Άσκηση αφαίρεσης' || finish
+
+    from=$(mark)
+    click_on 'Νέα προσπάθεια' || failed+=("a button «Νέα προσπάθεια» to click")
+    if expect 10 "$from" "the subtraction («10 μείον b»)" '10 μείον [0-9]+'; then
+        subtrahend=$(speech "$from" | sed -En 's/.*10 μείον ([0-9]+).*/\1/p' | tail -n 1)
+    else
+        # The round has failed; it goes on with the subtrahend read from the window, to show
+        # what else Orca does not say.
+        subtrahend=$(/usr/bin/python3 scripts/accessible-tree.py text 'Αφαιρετέος')
+    fi
+    [[ $subtrahend =~ ^[0-9]+$ ]] && ((subtrahend <= 10)) || die "a subtrahend of '$subtrahend'"
+    right=$((10 - subtrahend))
+    echo "   10 − $subtrahend: typing $right, then Tab to «ΕΛΕΓΧΟΣ» and Space"
+
+    type_answer() {
+        local from
+        from=$(mark)
+        xdotool type --delay 50 "$1"
+        # Orca echoes each key; the last one heard, the answer is in.
+        within 5 said "$from" "^${1: -1} *$" || failed+=("the echo of the typed $1")
+    }
+    type_answer "$right"
+    on_check=false
+    for _ in 1 2 3 4 5 6 7 8; do
+        from=$(mark)
+        xdotool key Tab
+        # Each Tab lands on a control, and Orca names it with its role.
+        within 3 said "$from" ' (push button|text|label)\.$' || continue
+        if said "$from" '^Έλεγχος push button'; then
+            on_check=true
+            break
+        fi
+    done
+    $on_check || failed+=("«Έλεγχος» on the way with Tab")
+    from=$(mark)
+    xdotool key space
+    expect 10 "$from" "the right verdict («Σωστό»)" "$(verdict ΣΩΣΤΟ)" plain || true
+    expect 5 "$from" "the tally of right answers («Σωστές απαντήσεις: 1»)" \
+        'ΣΩΣΤΕΣ ΑΠΑΝΤΗΣΕΙΣ:? *1([^0-9]|$)' plain || true
+
+    wrong=$((right + 1))
+    echo "   a click into the answer, typing the wrong $wrong, a click on «ΕΛΕΓΧΟΣ»"
+    click_on 'Υπόλοιπο' || failed+=("an answer box «Υπόλοιπο» to click")
+    sleep 0.3 # the click empties the box before anything is typed
+    type_answer "$wrong"
+    from=$(mark)
+    click_on 'Έλεγχος' || failed+=("a button «Έλεγχος» to click")
+    expect 10 "$from" "the wrong verdict («Λάθος»)" "$(verdict ΛΑΘΟΣ)" plain || true
+    expect 5 "$from" "the tally of wrong answers («Λάθος απαντήσεις: 1»)" \
+        'ΛΑΘΟΣ ΑΠΑΝΤΗΣΕΙΣ:? *1([^0-9]|$)' plain || true
+
+    echo "== The exercise window as a screen reader finds it"
+    /usr/bin/python3 scripts/accessible-tree.py check || failed+=("a clean exercise window")
+    finish
+fi
+
+# --- Setting up -------------------------------------------------------------------------------
+
+case ${1:-} in
+    -h | --help) usage; exit 0 ;;
+    -*) echo "check-screen-reader: unknown option '$1'" >&2; usage >&2; exit 2 ;;
+esac
+program=${1:-build/app/afairesi}
+[[ -x $program ]] || die "no program at '$program'; build it first:
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug && cmake --build build"
+program=$(realpath "$program")
+
+scripts/setup-debian.sh orca speech-dispatcher speech-dispatcher-espeak-ng \
+    speech-dispatcher-audio-plugins espeak-ng openbox xdotool at-spi2-core xvfb x11-utils dbus \
+    python3-pyatspi
+
+started=$(date +%s)
+work=$(mktemp -d /tmp/afairesi-screen-reader.XXXXXX)
+round=
+cleanup() {
+    local status=$?
+    if [[ -n $round ]] && kill -0 "$round" 2>/dev/null; then
+        kill "$round" 2>/dev/null || true
+        wait "$round" 2>/dev/null || true
+    fi
+    if ((status == 0)); then
+        rm -rf "$work"
+    else
+        echo "The round's logs are kept in $work" >&2
+    fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# A PID namespace of its own: when the round ends, the kernel ends whatever it left running.
+namespace=()
+if unshare --pid --fork --mount-proc true 2>/dev/null; then
+    namespace=(unshare --pid --fork --kill-child --mount-proc)
+elif unshare --user --map-root-user --pid --fork --mount-proc true 2>/dev/null; then
+    namespace=(unshare --user --map-root-user --pid --fork --kill-child --mount-proc)
+else
+    echo "note: no PID namespace here; the round stops what it started by itself"
+fi
+
+# The whole round is bounded, whatever hangs.
+# dbus-run-session's own notes about the namespace (fd limits, children it did not start) are
+# left out.
+timeout --kill-after=10 300 "${namespace[@]}" \
+    dbus-run-session -- "$0" --round "$program" "$work" "$started" \
+    2> >(grep -v -e 'Failed to set fd limit' -e 'ignoring unknown child process' >&2) &
+round=$!
+wait "$round"
