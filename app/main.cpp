@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -17,6 +18,35 @@ bool displayAvailable()
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Until the window system is open, Qt's complaints about it are gathered; if it cannot be
+// opened at all, Qt would abort with advice to reinstall. Instead the program says what is
+// wrong and ends with status 1.
+QtMessageHandler qtHandler = nullptr;
+QString windowSystemTrouble;
+
+void whileOpeningTheWindowSystem(QtMsgType type, const QMessageLogContext &context,
+                                 const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (qstrncmp(context.category, "qt.qpa", 6) == 0)
+            windowSystemTrouble += u"\n  " + message;
+        else
+            qtHandler(type, context, message);
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    std::fprintf(
+        stderr,
+        "afairesi: cannot open a window here (DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\", "
+        "QT_QPA_PLATFORM=\"%s\"):%s\nStart it from a desktop session, or set DISPLAY "
+        "to a running X server.\n",
+        display.constData(), wayland.constData(), platform.constData(),
+        qUtf8Printable(windowSystemTrouble.isEmpty() ? u"\n  " + message : windowSystemTrouble));
+    std::_Exit(1);
 }
 
 void describe(QCoreApplication &app)
@@ -54,7 +84,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    qtHandler = qInstallMessageHandler(whileOpeningTheWindowSystem);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
     describe(app);
     parser.process(app);
 

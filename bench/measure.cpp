@@ -4,7 +4,11 @@
 //                            and quits once the exercise window has been painted;
 //   bench-measure reward     does the same as "exercise", then poses a new subtraction, answers
 //                            it right and checks it, and goes on running with every timer and
-//                            both reward animations on.
+//                            both reward animations on;
+//   bench-measure long-answer, short-answer
+//                            does the same as "exercise", then poses a new subtraction and
+//                            pastes a megabyte of digits, or types one digit, into the answer
+//                            box, which keeps the focus, and goes on running.
 
 #include "navigation.h"
 #include "random_source.h"
@@ -70,13 +74,23 @@ void answerRight(Form1 &exercise)
     control<QPushButton>(exercise, "Command2").click();
 }
 
+// A new attempt, then text put into the focused answer box as a paste would put it.
+void answerWith(Form1 &exercise, const QString &text)
+{
+    control<QPushButton>(exercise, "Command1").click();
+    auto &answer = control<QLineEdit>(exercise, "c");
+    answer.setFocus();
+    answer.insert(text);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const QByteArray what = argc == 2 ? QByteArray(argv[1]) : QByteArray();
-    if (what != "start" && what != "exercise" && what != "reward") {
-        std::fputs("usage: bench-measure start|exercise|reward\n", stderr);
+    if (what != "start" && what != "exercise" && what != "reward" && what != "long-answer" &&
+        what != "short-answer") {
+        std::fputs("usage: bench-measure start|exercise|reward|long-answer|short-answer\n", stderr);
         return 2;
     }
     QApplication app(argc, argv);
@@ -96,8 +110,13 @@ int main(int argc, char *argv[])
             Form1 &exercise = *navigation.exerciseWindow();
             if (what == "exercise")
                 afterFirstPaint(exercise, quit);
-            else
+            else if (what == "reward")
                 afterFirstPaint(exercise, [&exercise] { answerRight(exercise); });
+            else
+                afterFirstPaint(exercise, [&exercise, what] {
+                    answerWith(exercise, what == "long-answer" ? QString(1 << 20, u'7')
+                                                               : QStringLiteral("7"));
+                });
         });
     }
     return QApplication::exec();

@@ -116,13 +116,17 @@ inline constexpr char16_t kWrongSpoken[] = u"Λάθος";
 // A tally after a verdict: %1 is the tally's name, %2 its count.
 inline constexpr char16_t kTallySpoken[] = u"%1: %2";
 
-// What the pupil reads when a check cannot judge the boxes; %1 is the new-attempt button's
-// caption, %2 the check button's.
+// What the pupil reads when a check cannot judge the boxes, each with advice that leads out;
+// %1 is the new-attempt button's caption, %2 the check button's, %3 the minuend as laid out.
 inline constexpr char16_t kPressNewAttemptFirst[] =
     u"Πάτησε πρώτα το κουμπί «%1» για να πάρεις μια αφαίρεση.";
-inline constexpr char16_t kExerciseBoxesNeedNumbers[] =
-    u"Τα κουτιά της αφαίρεσης θέλουν ακέραιους αριθμούς. Πάτησε «%1» για μια "
-    u"καινούργια αφαίρεση.";
+inline constexpr char16_t kSubtrahendNeedsANumber[] =
+    u"Το κουτί του αφαιρετέου θέλει έναν ακέραιο αριθμό. Πάτησε «%1» για μια καινούργια "
+    u"αφαίρεση.";
+inline constexpr char16_t kMinuendMustBeTen[] =
+    u"Στο πρώτο κουτί πρέπει να είναι ο αριθμός %3. Γράψε εκεί ξανά %3 και πάτησε «%2».";
+inline constexpr char16_t kMinuendTooBig[] =
+    u"Ο αριθμός στο πρώτο κουτί είναι πολύ μεγάλος. Γράψε εκεί ξανά %3 και πάτησε «%2».";
 inline constexpr char16_t kTypeYourAnswer[] =
     u"Γράψε πρώτα την απάντησή σου στο κουτί μετά το «=» και μετά πάτησε «%2».";
 inline constexpr char16_t kTypeAWholeNumber[] =

@@ -91,25 +91,27 @@ void Form1::c_Click()
 
 QString Form1::pupilMessage(const RuntimeError &error) const
 {
-    const QString newAttempt = QString::fromUtf16(kNewAttempt);
-    const QString check = QString::fromUtf16(kCheck);
-    auto say = [&](const char16_t *text) {
+    auto say = [](const char16_t *text) {
         return QString::fromUtf16(text)
-            .replace(QStringLiteral("%1"), newAttempt)
-            .replace(QStringLiteral("%2"), check);
+            .replace(QStringLiteral("%1"), QString::fromUtf16(kNewAttempt))
+            .replace(QStringLiteral("%2"), QString::fromUtf16(kCheck))
+            .replace(QStringLiteral("%3"), QString::fromUtf16(kMinuend));
     };
+    const bool overflow = error.code() == RuntimeError::Code::Overflow;
 
-    if (error.source() == u"b" && error.emptyText())
-        return say(kPressNewAttemptFirst);
+    if (error.source() == u"b")
+        return say(error.emptyText() ? kPressNewAttemptFirst : kSubtrahendNeedsANumber);
     if (error.source() == u"c") {
         if (error.emptyText())
             return say(kTypeYourAnswer);
-        if (error.code() == RuntimeError::Code::Overflow)
-            return say(kNumberTooBig);
-        return say(kTypeAWholeNumber);
+        return say(overflow ? kNumberTooBig : kTypeAWholeNumber);
     }
-    if (error.source() == u"a" || error.source() == u"b" || error.source().isEmpty())
-        return say(kExerciseBoxesNeedNumbers);
+    // A new attempt never touches the minuend: the pupil has to write it again. The difference
+    // leaves the Integer range only through a minuend far from 10, as b is 0 to 10.
+    if (error.source() == u"a")
+        return say(overflow ? kMinuendTooBig : kMinuendMustBeTen);
+    if (error.source().isEmpty())
+        return say(kMinuendMustBeTen);
     return Form::pupilMessage(error);
 }
 

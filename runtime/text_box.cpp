@@ -4,17 +4,19 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <limits>
 
 namespace afairesi {
 
 namespace {
 constexpr int kBorder = 2; // the sunken border's width; the text keeps clear of it
-}
+// Far more than any number a pupil types (an Integer has at most six characters), and little
+// enough that a pasted page stays cheap to lay out at every blink of the caret.
+constexpr int kLongestText = 1000;
+} // namespace
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
-    setMaxLength(std::numeric_limits<int>::max()); // a text box sets no limit of its own
+    setMaxLength(kLongestText);
     // The box draws its own flat, sunken border, as the window designer drew it.
     setFrame(false);
     // QLineEdit keeps one pixel of its own above the text.

@@ -326,11 +326,11 @@ private Q_SLOTS:
         QTest::newRow("minuend changed") << "δέκα"
                                          << "3"
                                          << "7"
-                                         << "a" << newAttempt;
+                                         << "a" << QStringLiteral("πρώτο κουτί");
         QTest::newRow("difference overflows") << "-32768"
                                               << "1"
                                               << "5"
-                                              << "" << newAttempt;
+                                              << "" << QStringLiteral("πρώτο κουτί");
     }
     void badInputChangesNothing()
     {
@@ -353,6 +353,80 @@ private Q_SLOTS:
         QCOMPARE(reporter.sources.front(), source);
         QVERIFY2(reporter.messages.front().contains(hint), qPrintable(reporter.messages.front()));
         QCOMPARE(form->focusWidget(), &ui->c);
+    }
+
+    // Every message gives advice that leads out: doing once what it says, the next check
+    // gives a verdict and no message.
+    void followingTheAdviceLeadsOut_data()
+    {
+        QTest::addColumn<QString>("minuend");
+        QTest::addColumn<QString>("subtrahend"); // typed into b after a new attempt 10 − 3
+        QTest::addColumn<bool>("newAttemptFirst");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("advice"); // a piece of the message
+        QTest::newRow("no new attempt yet")
+            << "10"
+            << "" << false << "7" << QString::fromUtf16(exercise::kNewAttempt);
+        QTest::newRow("empty answer") << "10"
+                                      << "" << true << "" << QStringLiteral("Γράψε");
+        QTest::newRow("letters") << "10"
+                                 << "" << true << "abc" << QStringLiteral("γράψε ξανά");
+        QTest::newRow("too big") << "10"
+                                 << "" << true << "99999" << QStringLiteral("γράψε ξανά");
+        QTest::newRow("subtrahend letters")
+            << "10"
+            << "x" << true << "7" << QString::fromUtf16(exercise::kNewAttempt);
+        QTest::newRow("minuend a word") << "ten"
+                                        << "" << true << "7" << QStringLiteral("ξανά 10");
+        QTest::newRow("minuend of 1000 digits")
+            << QString(1000, u'9') << "" << true << "7" << QStringLiteral("πολύ μεγάλος");
+        QTest::newRow("difference overflows") << "-32768"
+                                              << "" << true << "7" << QStringLiteral("ξανά 10");
+    }
+    void followingTheAdviceLeadsOut()
+    {
+        QFETCH(QString, minuend);
+        QFETCH(QString, subtrahend);
+        QFETCH(bool, newAttemptFirst);
+        QFETCH(QString, typed);
+        QFETCH(QString, advice);
+        const test::RecordingReporter &reporter = testRun->reporter;
+        ui->a.setText(minuend);
+        if (newAttemptFirst)
+            pose(3);
+        if (!subtrahend.isEmpty())
+            ui->b.setText(subtrahend);
+        answer(typed);
+        pressCheck();
+        QCOMPARE(reporter.messages.size(), std::size_t(1));
+        const QString message = reporter.messages.front();
+        QVERIFY2(message.contains(advice), qPrintable(message));
+
+        // Doing what it says, as the pupil would.
+        if (message.contains(u"πρώτο κουτί")) {
+            QTest::mouseClick(&ui->a, Qt::LeftButton);
+            ui->a.selectAll();
+            QTest::keyClicks(&ui->a, QStringLiteral("10"));
+        } else if (message.contains(QString::fromUtf16(exercise::kNewAttempt))) {
+            pose(3);
+        }
+        answer(QStringLiteral("7"));
+        pressCheck();
+        QCOMPARE(reporter.messages.size(), std::size_t(1));
+        QCOMPARE(ui->d.Text(), kCorrect);
+    }
+
+    // A pasted page is cut short at a length no pupil types, and the check then tells kindly
+    // that the number is too big.
+    void aPastedPageIsCutShort()
+    {
+        pose(3);
+        QTest::mouseClick(&ui->c, Qt::LeftButton);
+        ui->c.insert(QString(1 << 20, u'7'));
+        QCOMPARE(ui->c.Text().size(), 1000);
+        pressCheck();
+        QCOMPARE(testRun->reporter.messages.size(), std::size_t(1));
+        QVERIFY(testRun->reporter.messages.front().contains(u"πολύ μεγάλος"));
     }
 
     void clickIntoTheAnswerBoxEmptiesIt()
