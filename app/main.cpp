@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool displayAvailable()
@@ -51,8 +53,8 @@ void whileOpeningTheWindowSystem(QtMsgType type, const QMessageLogContext &conte
 
 void describe(QCoreApplication &app)
 {
-    app.setApplicationName(QStringLiteral("afairesi"));
-    app.setApplicationVersion(QStringLiteral(AFAIRESI_VERSION));
+    app.setApplicationName(u"afairesi"_s);
+    app.setApplicationVersion(QString::fromLatin1(AFAIRESI_VERSION));
 }
 
 } // namespace
@@ -61,7 +63,7 @@ int main(int argc, char *argv[])
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Αφαίρεση από το 10: a young pupil practises subtraction from 10."));
+        u"Αφαίρεση από το 10: a young pupil practises subtraction from 10."_s);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -71,7 +73,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     parser.parse(arguments);
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version)) {
+    if (parser.isSet(help) || parser.isSet(u"help-all"_s) || parser.isSet(version)) {
         QCoreApplication textOnly(argc, argv);
         describe(textOnly);
         parser.process(textOnly); // prints and exits

@@ -4,6 +4,8 @@
 #include "rules.h"
 #include "runtime_error.h"
 
+using namespace Qt::StringLiterals;
+
 namespace afairesi {
 
 using namespace exercise;
@@ -93,9 +95,9 @@ QString Form1::pupilMessage(const RuntimeError &error) const
 {
     auto say = [](const char16_t *text) {
         return QString::fromUtf16(text)
-            .replace(QStringLiteral("%1"), QString::fromUtf16(kNewAttempt))
-            .replace(QStringLiteral("%2"), QString::fromUtf16(kCheck))
-            .replace(QStringLiteral("%3"), QString::fromUtf16(kMinuend));
+            .replace(u"%1"_s, QString::fromUtf16(kNewAttempt))
+            .replace(u"%2"_s, QString::fromUtf16(kCheck))
+            .replace(u"%3"_s, QString::fromUtf16(kMinuend));
     };
     const bool overflow = error.code() == RuntimeError::Code::Overflow;
 

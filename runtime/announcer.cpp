@@ -1,10 +1,12 @@
 #include "announcer.h"
 
+using namespace Qt::StringLiterals;
+
 namespace afairesi {
 
 Announcer::Announcer(QWidget *window) : QWidget(window)
 {
-    setObjectName(QStringLiteral("announcer"));
+    setObjectName(u"announcer"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);

@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace afairesi {
 
 namespace {
@@ -106,7 +108,7 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
         built.images.push_back(image);
     }
     auto *lines = new LineLayer(&window, layout.lines);
-    lines->setObjectName(QStringLiteral("lines"));
+    lines->setObjectName(u"lines"_s);
     lines->setGeometry(window.rect());
 
     for (const TextBoxRow &row : layout.textBoxes) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace afairesi {
 
 namespace {
@@ -11,7 +13,7 @@ constexpr int kFocusMargin = 3;
 
 FocusFrame::FocusFrame(QWidget *window) : QWidget(window)
 {
-    setObjectName(QStringLiteral("focusFrame"));
+    setObjectName(u"focusFrame"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTextOption>
 
+using namespace Qt::StringLiterals;
+
 namespace afairesi {
 
 namespace {
@@ -30,14 +32,14 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 QString MultiLineTextBox::Text() const
 {
     QString text = toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
+    text.replace(u'\n', u"\r\n"_s);
     return text;
 }
 
 void MultiLineTextBox::setText(const QString &text)
 {
     QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(u"\r\n"_s, u"\n"_s);
     setPlainText(plain);
 }
 

@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace afairesi {
 
 namespace {
@@ -40,11 +42,11 @@ void MessageBoxReporter::report(Form &window, const RuntimeError &, const QStrin
 void Run::prepareApplication()
 {
     auto *greek = new QTranslator(qApp);
-    if (greek->load(QStringLiteral(":/i18n/qtbase_el.qm")))
+    if (greek->load(u":/i18n/qtbase_el.qm"_s))
         QCoreApplication::installTranslator(greek);
     else
         qWarning("afairesi: Qt's own texts stay in English: no Greek translation built in");
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(u"Fusion"_s);
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -11,6 +11,8 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace afairesi;
 
 namespace {
@@ -105,7 +107,7 @@ private Q_SLOTS:
             QVERIFY(root);
             QCOMPARE(root->role(), QAccessible::Window);
             QVERIFY2(hasGreek(root->text(QAccessible::Name)), qPrintable(window->windowTitle()));
-            QCOMPARE(window->windowTitle().left(4), QStringLiteral("Form"));
+            QCOMPARE(window->windowTitle().left(4), u"Form"_s);
 
             QList<QObject *> shown;
             for (QObject *child : window->children()) {
@@ -144,10 +146,10 @@ private Q_SLOTS:
         QTest::mouseClick(&ui.Command1, Qt::LeftButton); // the draw 0.3 gives b = 3
         const std::vector<Heard> said = announcements();
         QCOMPARE(said.size(), std::size_t(1));
-        QCOMPARE(said[0].name, QStringLiteral("10 μείον 3 ίσον;"));
+        QCOMPARE(said[0].name, u"10 μείον 3 ίσον;"_s);
         // The answer box, where the focus goes, says it again whenever the pupil comes back.
         QCOMPARE(ui.c.accessibleDescription(),
-                 QStringLiteral("10 μείον 3 ίσον; ") + text(exercise::kAnswerDescription));
+                 u"10 μείον 3 ίσον; "_s + text(exercise::kAnswerDescription));
         QCOMPARE(QApplication::focusWidget(), &ui.c);
     }
 
@@ -202,7 +204,7 @@ private Q_SLOTS:
         ui.Command2.setFocus();
         const QImage before = form.grab().toImage();
         events.clear();
-        form.announce(QStringLiteral("Σωστό"), QStringLiteral("Σωστές απαντήσεις: 1"));
+        form.announce(u"Σωστό"_s, u"Σωστές απαντήσεις: 1"_s);
         QCOMPARE(announcements().size(), std::size_t(1));
         QCOMPARE(form.grab().toImage(), before);
         QCOMPARE(QApplication::focusWidget(), &ui.Command2);

@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace afairesi;
 using afairesi::test::deliverTicks;
 using afairesi::test::FixedRandomSource;
@@ -37,13 +39,13 @@ private:
     {
         random.setValues({0.3f});
         QTest::mouseClick(&ui->Command1, Qt::LeftButton);
-        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        QTest::keyClicks(&ui->c, u"7"_s);
         QTest::mouseClick(&ui->Command2, Qt::LeftButton);
     }
     void wrongCheck()
     {
         QTest::mouseClick(&ui->c, Qt::LeftButton);
-        QTest::keyClicks(&ui->c, QStringLiteral("1"));
+        QTest::keyClicks(&ui->c, u"1"_s);
         QTest::mouseClick(&ui->Command2, Qt::LeftButton);
     }
 
@@ -121,19 +123,19 @@ private Q_SLOTS:
     {
         QWidget window;
         TextBox display(&window), first(&window), second(&window);
-        first.setText(QStringLiteral("one"));
-        second.setText(QStringLiteral("two"));
+        first.setText(u"one"_s);
+        second.setText(u"two"_s);
         CaptionToggle toggle(display, first, second);
         QVERIFY(!toggle.showsSecondNext());
-        const QStringList expected{u"one"_qs, u"two"_qs, u"one"_qs, u"two"_qs};
+        const QStringList expected{u"one"_s, u"two"_s, u"one"_s, u"two"_s};
         for (const QString &text : expected) {
             toggle.Tick();
             QCOMPARE(display.Text(), text);
         }
         // Each tick reads the source afresh.
-        first.setText(QStringLiteral("uno"));
+        first.setText(u"uno"_s);
         toggle.Tick();
-        QCOMPARE(display.Text(), QStringLiteral("uno"));
+        QCOMPARE(display.Text(), u"uno"_s);
     }
 
     // --- The exercise window's animations --------------------------------------------------
@@ -181,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(form->snowmanAnimation().Step(), 3u);
 
         QTest::mouseClick(&ui->c, Qt::LeftButton);
-        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        QTest::keyClicks(&ui->c, u"7"_s);
         QTest::mouseClick(&ui->Command2, Qt::LeftButton);
         QCOMPARE(ui->Image1.Picture(), ui->Image2.Picture()); // until the first tick
         deliverTicks(*form, "Timer1");
@@ -197,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(!ui->Image1.Picture() && !ui->Image8.Picture());
         QCOMPARE(form->snowmanAnimation().Step(), 2u);
         QCOMPARE(form->headlightAnimation().Step(), 5u);
-        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        QTest::keyClicks(&ui->c, u"7"_s);
         QTest::mouseClick(&ui->Command2, Qt::LeftButton);
         deliverTicks(*form, "Timer2");
         QCOMPARE(ui->Image8.Picture(), ui->Image14.Picture());

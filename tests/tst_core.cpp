@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using afairesi::Integer;
 using afairesi::RuntimeError;
 using Code = afairesi::RuntimeError::Code;
@@ -59,10 +61,10 @@ QString escaped(const QString &text)
         if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F)
             out += ch;
         else
-            out += QStringLiteral("\\u%1").arg(int(ch.unicode()), 4, 16, QLatin1Char('0'));
+            out += u"\\u%1"_s.arg(int(ch.unicode()), 4, 16, QLatin1Char('0'));
     }
     if (out.size() > 80)
-        out = out.left(40) + QStringLiteral("...(%1 in all)...").arg(out.size()) + out.right(20);
+        out = out.left(40) + u"...(%1 in all)..."_s.arg(out.size()) + out.right(20);
     return out;
 }
 
@@ -161,32 +163,32 @@ private:
     const QString &junk()
     {
         static const std::vector<QString> characters{
-            QStringLiteral("."),
-            QStringLiteral(","),
-            QStringLiteral("e"),
-            QStringLiteral("x"),
-            QStringLiteral("/"), // just below '0'
-            QStringLiteral(":"), // just above '9'
-            QStringLiteral("+"),
-            QStringLiteral("-"),
-            QStringLiteral("\n"),
-            QStringLiteral("\r"),
-            QStringLiteral("\v"),
-            QStringLiteral("\f"),
+            u"."_s,
+            u","_s,
+            u"e"_s,
+            u"x"_s,
+            u"/"_s, // just below '0'
+            u":"_s, // just above '9'
+            u"+"_s,
+            u"-"_s,
+            u"\n"_s,
+            u"\r"_s,
+            u"\v"_s,
+            u"\f"_s,
             QString(QChar(u'\0')),
-            QStringLiteral("\u00A0"),         // no-break space
-            QStringLiteral("\u2003"),         // em space
-            QStringLiteral("\u3000"),         // ideographic space
-            QStringLiteral("\u2212"),         // minus sign
-            QStringLiteral("\u0663"),         // Arabic-Indic three
-            QStringLiteral("\u06F7"),         // Eastern Arabic-Indic seven
-            QStringLiteral("\u0966"),         // Devanagari zero
-            QStringLiteral("\uFF13"),         // full-width three
-            QStringLiteral("\u0130"),         // its low byte is '0'
-            QStringLiteral("\u0139"),         // its low byte is '9'
-            QStringLiteral("\u0391"),         // Greek capital alpha
-            QStringLiteral("\u03C9"),         // Greek small omega
-            QStringLiteral("\U0001D7D5"),     // mathematical bold seven, a surrogate pair
+            u"\u00A0"_s,                      // no-break space
+            u"\u2003"_s,                      // em space
+            u"\u3000"_s,                      // ideographic space
+            u"\u2212"_s,                      // minus sign
+            u"\u0663"_s,                      // Arabic-Indic three
+            u"\u06F7"_s,                      // Eastern Arabic-Indic seven
+            u"\u0966"_s,                      // Devanagari zero
+            u"\uFF13"_s,                      // full-width three
+            u"\u0130"_s,                      // its low byte is '0'
+            u"\u0139"_s,                      // its low byte is '9'
+            u"\u0391"_s,                      // Greek capital alpha
+            u"\u03C9"_s,                      // Greek small omega
+            u"\U0001D7D5"_s,                  // mathematical bold seven, a surrogate pair
             QString(QChar(char16_t(0xD835))), // a lone high surrogate
         };
         return characters[std::size_t(between(0, int(characters.size()) - 1))];
@@ -238,27 +240,26 @@ void tst_Core::toIntegerAccepts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("digit") << QStringLiteral("7") << 7;
-    QTest::newRow("zero") << QStringLiteral("0") << 0;
-    QTest::newRow("two digits") << QStringLiteral("10") << 10;
-    QTest::newRow("plus") << QStringLiteral("+7") << 7;
-    QTest::newRow("minus") << QStringLiteral("-7") << -7;
-    QTest::newRow("minus zero") << QStringLiteral("-0") << 0;
-    QTest::newRow("plus zero") << QStringLiteral("+0") << 0;
-    QTest::newRow("leading zero") << QStringLiteral("07") << 7;
-    QTest::newRow("negative leading zeros") << QStringLiteral("-0010") << -10;
-    QTest::newRow("blank before") << QStringLiteral(" 7") << 7;
-    QTest::newRow("blank after") << QStringLiteral("7 ") << 7;
-    QTest::newRow("tabs and blanks") << QStringLiteral("\t 7 \t") << 7;
-    QTest::newRow("blanks around a sign") << QStringLiteral("  -12\t") << -12;
-    QTest::newRow("largest") << QStringLiteral("32767") << 32767;
-    QTest::newRow("largest with plus") << QStringLiteral("+32767") << 32767;
-    QTest::newRow("smallest") << QStringLiteral("-32768") << -32768;
-    QTest::newRow("smallest, zeros and blanks") << QStringLiteral(" -000032768 ") << -32768;
+    QTest::newRow("digit") << u"7"_s << 7;
+    QTest::newRow("zero") << u"0"_s << 0;
+    QTest::newRow("two digits") << u"10"_s << 10;
+    QTest::newRow("plus") << u"+7"_s << 7;
+    QTest::newRow("minus") << u"-7"_s << -7;
+    QTest::newRow("minus zero") << u"-0"_s << 0;
+    QTest::newRow("plus zero") << u"+0"_s << 0;
+    QTest::newRow("leading zero") << u"07"_s << 7;
+    QTest::newRow("negative leading zeros") << u"-0010"_s << -10;
+    QTest::newRow("blank before") << u" 7"_s << 7;
+    QTest::newRow("blank after") << u"7 "_s << 7;
+    QTest::newRow("tabs and blanks") << u"\t 7 \t"_s << 7;
+    QTest::newRow("blanks around a sign") << u"  -12\t"_s << -12;
+    QTest::newRow("largest") << u"32767"_s << 32767;
+    QTest::newRow("largest with plus") << u"+32767"_s << 32767;
+    QTest::newRow("smallest") << u"-32768"_s << -32768;
+    QTest::newRow("smallest, zeros and blanks") << u" -000032768 "_s << -32768;
     QTest::newRow("thousand digits, mostly zeros") << QString(QString(999, u'0') + u'7') << 7;
     QTest::newRow("thousand zeros, minus") << QString(u'-' + QString(1000, u'0')) << 0;
-    QTest::newRow("largest after many zeros")
-        << QString(QString(200, u'0') + QStringLiteral("32767")) << 32767;
+    QTest::newRow("largest after many zeros") << QString(QString(200, u'0') + u"32767"_s) << 32767;
 }
 
 void tst_Core::toIntegerAccepts()
@@ -282,55 +283,55 @@ void tst_Core::toIntegerRejects_data()
     };
 
     QTest::newRow("empty") << QString() << Code::TypeMismatch << true;
-    QTest::newRow("one blank") << QStringLiteral(" ") << Code::TypeMismatch << true;
-    QTest::newRow("tabs and blanks") << QStringLiteral("\t \t") << Code::TypeMismatch << true;
+    QTest::newRow("one blank") << u" "_s << Code::TypeMismatch << true;
+    QTest::newRow("tabs and blanks") << u"\t \t"_s << Code::TypeMismatch << true;
 
-    mismatch("lone plus", QStringLiteral("+"));
-    mismatch("lone minus", QStringLiteral("-"));
-    mismatch("lone minus in blanks", QStringLiteral(" - "));
-    mismatch("blank after sign", QStringLiteral("- 5"));
-    mismatch("two signs", QStringLiteral("+-5"));
-    mismatch("double minus", QStringLiteral("--5"));
-    mismatch("trailing sign", QStringLiteral("5-"));
-    mismatch("blank between digits", QStringLiteral("1 0"));
-    mismatch("decimal", QStringLiteral("7.5"));
-    mismatch("trailing point", QStringLiteral("7."));
-    mismatch("leading point", QStringLiteral(".5"));
-    mismatch("exponent", QStringLiteral("1e3"));
-    mismatch("hexadecimal", QStringLiteral("0x10"));
-    mismatch("thousands comma", QStringLiteral("1,000"));
-    mismatch("letters", QStringLiteral("abc"));
-    mismatch("digit then letter", QStringLiteral("7a"));
-    mismatch("slash, below '0'", QStringLiteral("/"));
-    mismatch("colon, above '9'", QStringLiteral(":"));
-    mismatch("newline after", QStringLiteral("7\n"));
-    mismatch("carriage return before", QStringLiteral("\r7"));
-    mismatch("no-break space", QStringLiteral("\u00A07"));
-    mismatch("minus sign character", QStringLiteral("\u22127"));
-    mismatch("Arabic-Indic three", QStringLiteral("\u0663"));
-    mismatch("full-width three", QStringLiteral("\uFF13"));
-    mismatch("mathematical bold seven", QStringLiteral("\U0001D7D5"));
-    mismatch("low byte of '0'", QStringLiteral("1\u0130"));
-    mismatch("Greek letter", QStringLiteral("\u03B1"));
-    mismatch("NUL inside", QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2"));
+    mismatch("lone plus", u"+"_s);
+    mismatch("lone minus", u"-"_s);
+    mismatch("lone minus in blanks", u" - "_s);
+    mismatch("blank after sign", u"- 5"_s);
+    mismatch("two signs", u"+-5"_s);
+    mismatch("double minus", u"--5"_s);
+    mismatch("trailing sign", u"5-"_s);
+    mismatch("blank between digits", u"1 0"_s);
+    mismatch("decimal", u"7.5"_s);
+    mismatch("trailing point", u"7."_s);
+    mismatch("leading point", u".5"_s);
+    mismatch("exponent", u"1e3"_s);
+    mismatch("hexadecimal", u"0x10"_s);
+    mismatch("thousands comma", u"1,000"_s);
+    mismatch("letters", u"abc"_s);
+    mismatch("digit then letter", u"7a"_s);
+    mismatch("slash, below '0'", u"/"_s);
+    mismatch("colon, above '9'", u":"_s);
+    mismatch("newline after", u"7\n"_s);
+    mismatch("carriage return before", u"\r7"_s);
+    mismatch("no-break space", u"\u00A07"_s);
+    mismatch("minus sign character", u"\u22127"_s);
+    mismatch("Arabic-Indic three", u"\u0663"_s);
+    mismatch("full-width three", u"\uFF13"_s);
+    mismatch("mathematical bold seven", u"\U0001D7D5"_s);
+    mismatch("low byte of '0'", u"1\u0130"_s);
+    mismatch("Greek letter", u"\u03B1"_s);
+    mismatch("NUL inside", u"1"_s + QChar(u'\0') + u"2"_s);
     // A character that is not part of a number is a mismatch even when the digits overflow.
-    mismatch("too large, then a letter", QStringLiteral("99999x"));
+    mismatch("too large, then a letter", u"99999x"_s);
     mismatch("thousand digits, then a point", QString(1000, u'9') + u'.');
 
-    overflow("one past largest", QStringLiteral("32768"));
-    overflow("one past largest with plus", QStringLiteral("+32768"));
-    overflow("one past smallest", QStringLiteral("-32769"));
-    overflow("five nines", QStringLiteral("99999"));
-    overflow("smallest's digits, then more", QStringLiteral("-327680"));
-    overflow("largest's digits, then more", QStringLiteral("327670"));
-    overflow("in blanks", QStringLiteral("  32768\t"));
-    overflow("wraps to 0 in 16 bits", QStringLiteral("65536"));
-    overflow("wraps to 7 in 16 bits", QStringLiteral("65543"));
-    overflow("wraps to 0 in 32 bits", QStringLiteral("4294967296"));
-    overflow("wraps to -32768 in 32 bits", QStringLiteral("4294934528"));
-    overflow("past 64 bits", QStringLiteral("18446744073709551623"));
+    overflow("one past largest", u"32768"_s);
+    overflow("one past largest with plus", u"+32768"_s);
+    overflow("one past smallest", u"-32769"_s);
+    overflow("five nines", u"99999"_s);
+    overflow("smallest's digits, then more", u"-327680"_s);
+    overflow("largest's digits, then more", u"327670"_s);
+    overflow("in blanks", u"  32768\t"_s);
+    overflow("wraps to 0 in 16 bits", u"65536"_s);
+    overflow("wraps to 7 in 16 bits", u"65543"_s);
+    overflow("wraps to 0 in 32 bits", u"4294967296"_s);
+    overflow("wraps to -32768 in 32 bits", u"4294934528"_s);
+    overflow("past 64 bits", u"18446744073709551623"_s);
     overflow("thousand nines", QString(1000, u'9'));
-    overflow("thousand digits, negative", u'-' + QStringLiteral("1") + QString(999, u'0'));
+    overflow("thousand digits, negative", u'-' + u"1"_s + QString(999, u'0'));
 }
 
 void tst_Core::toIntegerRejects()
@@ -365,7 +366,7 @@ void tst_Core::toIntegerAgreesWithReference()
         } catch (const RuntimeError &e) {
             error = e;
         } catch (...) {
-            QFAIL(qPrintable(QStringLiteral("\"%1\": not a RuntimeError").arg(escaped(text))));
+            QFAIL(qPrintable(u"\"%1\": not a RuntimeError"_s.arg(escaped(text))));
         }
 
         const bool same = expected.value ? value == expected.value
@@ -376,11 +377,11 @@ void tst_Core::toIntegerAgreesWithReference()
                                                   : QString::fromLatin1(codeName(expected.code));
             const QString got =
                 value ? QString::number(*value) : QString::fromLatin1(codeName(error->code()));
-            QFAIL(qPrintable(QStringLiteral("\"%1\": expected %2 (empty %3), got %4 (empty %5)")
-                                 .arg(escaped(text), wanted)
-                                 .arg(expected.emptyText)
-                                 .arg(got)
-                                 .arg(error && error->emptyText())));
+            QFAIL(qPrintable(
+                u"\"%1\": expected %2 (empty %3), got %4 (empty %5)"_s.arg(escaped(text), wanted)
+                    .arg(expected.emptyText)
+                    .arg(got)
+                    .arg(error && error->emptyText())));
         }
 
         if (expected.value)
@@ -407,9 +408,9 @@ void tst_Core::everyIntegerSurvivesTextAndBack()
          ++v) {
         const QString text = afairesi::Variant(Integer(v)).toText();
         if (text != QString::fromStdString(std::to_string(v)))
-            QFAIL(qPrintable(QStringLiteral("%1 written as \"%2\"").arg(v).arg(text)));
+            QFAIL(qPrintable(u"%1 written as \"%2\""_s.arg(v).arg(text)));
         if (afairesi::toInteger(text) != v)
-            QFAIL(qPrintable(QStringLiteral("\"%1\" read back wrong").arg(text)));
+            QFAIL(qPrintable(u"\"%1\" read back wrong"_s.arg(text)));
     }
 }
 
@@ -420,13 +421,13 @@ void tst_Core::variantToText_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("empty") << 0 << 0 << QStringLiteral("0");
-    QTest::newRow("Integer -1") << 1 << -1 << QStringLiteral("-1");
-    QTest::newRow("largest Integer") << 1 << 32767 << QStringLiteral("32767");
-    QTest::newRow("32-bit past Integer") << 2 << 32768 << QStringLiteral("32768");
-    QTest::newRow("32-bit small") << 2 << 7 << QStringLiteral("7");
+    QTest::newRow("empty") << 0 << 0 << u"0"_s;
+    QTest::newRow("Integer -1") << 1 << -1 << u"-1"_s;
+    QTest::newRow("largest Integer") << 1 << 32767 << u"32767"_s;
+    QTest::newRow("32-bit past Integer") << 2 << 32768 << u"32768"_s;
+    QTest::newRow("32-bit small") << 2 << 7 << u"7"_s;
     QTest::newRow("largest 32-bit")
-        << 2 << std::numeric_limits<std::int32_t>::max() << QStringLiteral("2147483647");
+        << 2 << std::numeric_limits<std::int32_t>::max() << u"2147483647"_s;
 }
 
 void tst_Core::variantToText()
@@ -553,7 +554,7 @@ void tst_Core::emptyVariantIsZero()
     QVERIFY(!tally.isInteger());
     QCOMPARE(tally.value(), 0);
     QVERIFY(tally == Integer(0));
-    QCOMPARE(tally.toText(), QStringLiteral("0"));
+    QCOMPARE(tally.toText(), u"0"_s);
 
     const afairesi::Tally one = tally.plusOne();
     QVERIFY(!one.isEmpty());
@@ -568,8 +569,7 @@ void tst_Core::tallyWidensPastTheIntegerRange()
     for (std::int32_t count = 1; count <= 40000; ++count) {
         tally = tally.plusOne();
         if (tally.value() != count || tally.isInteger() != (count <= 32767))
-            QFAIL(qPrintable(QStringLiteral("step %1: value %2, Integer %3")
-                                 .arg(count)
+            QFAIL(qPrintable(u"step %1: value %2, Integer %3"_s.arg(count)
                                  .arg(tally.value())
                                  .arg(tally.isInteger())));
     }
@@ -578,7 +578,7 @@ void tst_Core::tallyWidensPastTheIntegerRange()
     QCOMPARE(widened.value(), 32768);
     QVERIFY(!widened.isInteger());
     QVERIFY(!widened.isEmpty());
-    QCOMPARE(widened.toText(), QStringLiteral("32768"));
+    QCOMPARE(widened.toText(), u"32768"_s);
 }
 
 // One more: an Integer counts up as an Integer and widens past 32767; a 32-bit number stays
@@ -656,7 +656,7 @@ void tst_Core::clockRandomSourceStaysInUnitInterval()
             source.Randomize();
         const float x = source.RandomNext();
         if (!(x >= 0.0f && x < 1.0f))
-            QFAIL(qPrintable(QStringLiteral("drew %1").arg(double(x), 0, 'g', 9)));
+            QFAIL(qPrintable(u"drew %1"_s.arg(double(x), 0, 'g', 9)));
         // A multiple of 2^-24, so that x × 10 rounds the same way on every machine.
         const float scaled = std::ldexp(x, 24);
         QVERIFY(scaled == std::floor(scaled));

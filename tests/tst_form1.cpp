@@ -102,9 +102,9 @@ private Q_SLOTS:
 
     void windowAsCreated()
     {
-        QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form->windowTitle(), u"Form1"_s);
         QCOMPARE(form->geometry(), QRect(186, 123, 693, 552));
-        QCOMPARE(ui->a.Text(), QStringLiteral("10"));
+        QCOMPARE(ui->a.Text(), u"10"_s);
         for (const TextBox *box : {&ui->b, &ui->c, &ui->d, &ui->Text2, &ui->Text3})
             QVERIFY2(box->Text().isEmpty(), qPrintable(box->objectName()));
         QCOMPARE(ui->d.BackColor(), kNeutral);
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QFETCH(float, r);
         QFETCH(QString, subtrahend);
         pose(3);
-        answer(QStringLiteral("7"));
+        answer(u"7"_s);
         pressCheck(); // a correct verdict with running animations, to be cleared
         deliverTicks(*form, "Timer1");
         deliverTicks(*form, "Timer2");
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(ui->d.BackColor(), kNeutral);
         QVERIFY(!ui->Timer1.Enabled() && !ui->Timer2.Enabled());
         QVERIFY(!ui->Image1.Picture() && !ui->Image8.Picture());
-        QCOMPARE(ui->Text2.Text(), QStringLiteral("1")); // tallies untouched
+        QCOMPARE(ui->Text2.Text(), u"1"_s); // tallies untouched
         QCOMPARE(form->correctTally().value(), 1);
     }
 
@@ -200,8 +200,8 @@ private Q_SLOTS:
         QCOMPARE(form->correctTally().value(), correct ? 1 : 0);
         QCOMPARE(form->wrongTally().value(), correct ? 0 : 1);
         // Only the tally box of the verdict's kind is written.
-        QCOMPARE(ui->Text2.Text(), correct ? QStringLiteral("1") : QString());
-        QCOMPARE(ui->Text3.Text(), correct ? QString() : QStringLiteral("1"));
+        QCOMPARE(ui->Text2.Text(), correct ? u"1"_s : QString());
+        QCOMPARE(ui->Text3.Text(), correct ? QString() : u"1"_s);
         QCOMPARE(ui->Timer1.Enabled(), correct);
         QCOMPARE(ui->Timer2.Enabled(), correct);
         if (correct) {
@@ -218,30 +218,30 @@ private Q_SLOTS:
     void checkCountsEveryPress()
     {
         pose(4);
-        answer(QStringLiteral("6"));
+        answer(u"6"_s);
         pressCheck();
         pressCheck();
         QCOMPARE(form->correctTally().value(), 2);
-        QCOMPARE(ui->Text2.Text(), QStringLiteral("2"));
+        QCOMPARE(ui->Text2.Text(), u"2"_s);
         QVERIFY(ui->Timer1.Enabled() && ui->Timer2.Enabled());
-        answer(QStringLiteral("5"));
+        answer(u"5"_s);
         pressCheck();
         pressCheck();
         pressCheck();
         QCOMPARE(form->wrongTally().value(), 3);
-        QCOMPARE(ui->Text3.Text(), QStringLiteral("3"));
-        QCOMPARE(ui->Text2.Text(), QStringLiteral("2"));
+        QCOMPARE(ui->Text3.Text(), u"3"_s);
+        QCOMPARE(ui->Text2.Text(), u"2"_s);
     }
 
     void wrongAfterCorrectStopsTheRewards()
     {
         pose(2);
-        answer(QStringLiteral("8"));
+        answer(u"8"_s);
         pressCheck();
         deliverTicks(*form, "Timer1", 3);
         deliverTicks(*form, "Timer2", 2);
         QVERIFY(ui->Image8.Picture());
-        answer(QStringLiteral("9"));
+        answer(u"9"_s);
         pressCheck();
         QVERIFY(!ui->Timer1.Enabled() && !ui->Timer2.Enabled());
         QCOMPARE(ui->Image1.Picture(), ui->Image2.Picture());
@@ -253,10 +253,10 @@ private Q_SLOTS:
         QTest::mouseClick(&ui->a, Qt::LeftButton);
         QCOMPARE(form->focusWidget(), &ui->a); // the mouse reaches the minuend box
         ui->a.selectAll();
-        QTest::keyClicks(&ui->a, QStringLiteral("12"));
+        QTest::keyClicks(&ui->a, u"12"_s);
         QTest::mouseClick(&ui->b, Qt::LeftButton);
-        QTest::keyClicks(&ui->b, QStringLiteral("5"));
-        answer(QStringLiteral("7"));
+        QTest::keyClicks(&ui->b, u"5"_s);
+        answer(u"7"_s);
         pressCheck();
         QCOMPARE(ui->d.Text(), kCorrect);
     }
@@ -264,26 +264,26 @@ private Q_SLOTS:
     void typedTallyTextStaysUntilItsNextCheck()
     {
         QTest::mouseClick(&ui->Text2, Qt::LeftButton);
-        QTest::keyClicks(&ui->Text2, QStringLiteral("99"));
+        QTest::keyClicks(&ui->Text2, u"99"_s);
         pose(1);
-        answer(QStringLiteral("8"));
+        answer(u"8"_s);
         pressCheck(); // wrong: Text2 keeps the typed text, the count is not affected
-        QCOMPARE(ui->Text2.Text(), QStringLiteral("99"));
-        answer(QStringLiteral("9"));
+        QCOMPARE(ui->Text2.Text(), u"99"_s);
+        answer(u"9"_s);
         pressCheck();
-        QCOMPARE(ui->Text2.Text(), QStringLiteral("1"));
+        QCOMPARE(ui->Text2.Text(), u"1"_s);
     }
 
     void tallyWidensPast32767()
     {
         pose(5);
-        answer(QStringLiteral("5"));
+        answer(u"5"_s);
         for (int check = 1; check <= 32767; ++check)
             ui->Command2.click();
-        QCOMPARE(ui->Text2.Text(), QStringLiteral("32767"));
+        QCOMPARE(ui->Text2.Text(), u"32767"_s);
         QVERIFY(form->correctTally().isInteger());
         pressCheck();
-        QCOMPARE(ui->Text2.Text(), QStringLiteral("32768"));
+        QCOMPARE(ui->Text2.Text(), u"32768"_s);
         QVERIFY(!form->correctTally().isInteger());
     }
 
@@ -302,35 +302,35 @@ private Q_SLOTS:
         QTest::newRow("empty answer") << "10"
                                       << "3"
                                       << ""
-                                      << "c" << QStringLiteral("απάντησή σου");
+                                      << "c" << u"απάντησή σου"_s;
         QTest::newRow("blanks only") << "10"
                                      << "3"
                                      << "   "
-                                     << "c" << QStringLiteral("απάντησή σου");
+                                     << "c" << u"απάντησή σου"_s;
         QTest::newRow("letters") << "10"
                                  << "3"
                                  << "abc"
-                                 << "c" << QStringLiteral("ακέραιος");
+                                 << "c" << u"ακέραιος"_s;
         QTest::newRow("decimal") << "10"
                                  << "3"
                                  << "7.5"
-                                 << "c" << QStringLiteral("ακέραιος");
+                                 << "c" << u"ακέραιος"_s;
         QTest::newRow("too big") << "10"
                                  << "3"
                                  << "99999"
-                                 << "c" << QStringLiteral("μεγάλος");
+                                 << "c" << u"μεγάλος"_s;
         QTest::newRow("Greek letters") << "10"
                                        << "3"
                                        << "επτά"
-                                       << "c" << QStringLiteral("ακέραιος");
+                                       << "c" << u"ακέραιος"_s;
         QTest::newRow("minuend changed") << "δέκα"
                                          << "3"
                                          << "7"
-                                         << "a" << QStringLiteral("πρώτο κουτί");
+                                         << "a" << u"πρώτο κουτί"_s;
         QTest::newRow("difference overflows") << "-32768"
                                               << "1"
                                               << "5"
-                                              << "" << QStringLiteral("πρώτο κουτί");
+                                              << "" << u"πρώτο κουτί"_s;
     }
     void badInputChangesNothing()
     {
@@ -368,20 +368,20 @@ private Q_SLOTS:
             << "10"
             << "" << false << "7" << QString::fromUtf16(exercise::kNewAttempt);
         QTest::newRow("empty answer") << "10"
-                                      << "" << true << "" << QStringLiteral("Γράψε");
+                                      << "" << true << "" << u"Γράψε"_s;
         QTest::newRow("letters") << "10"
-                                 << "" << true << "abc" << QStringLiteral("γράψε ξανά");
+                                 << "" << true << "abc" << u"γράψε ξανά"_s;
         QTest::newRow("too big") << "10"
-                                 << "" << true << "99999" << QStringLiteral("γράψε ξανά");
+                                 << "" << true << "99999" << u"γράψε ξανά"_s;
         QTest::newRow("subtrahend letters")
             << "10"
             << "x" << true << "7" << QString::fromUtf16(exercise::kNewAttempt);
         QTest::newRow("minuend a word") << "ten"
-                                        << "" << true << "7" << QStringLiteral("ξανά 10");
+                                        << "" << true << "7" << u"ξανά 10"_s;
         QTest::newRow("minuend of 1000 digits")
-            << QString(1000, u'9') << "" << true << "7" << QStringLiteral("πολύ μεγάλος");
+            << QString(1000, u'9') << "" << true << "7" << u"πολύ μεγάλος"_s;
         QTest::newRow("difference overflows") << "-32768"
-                                              << "" << true << "7" << QStringLiteral("ξανά 10");
+                                              << "" << true << "7" << u"ξανά 10"_s;
     }
     void followingTheAdviceLeadsOut()
     {
@@ -406,11 +406,11 @@ private Q_SLOTS:
         if (message.contains(u"πρώτο κουτί")) {
             QTest::mouseClick(&ui->a, Qt::LeftButton);
             ui->a.selectAll();
-            QTest::keyClicks(&ui->a, QStringLiteral("10"));
+            QTest::keyClicks(&ui->a, u"10"_s);
         } else if (message.contains(QString::fromUtf16(exercise::kNewAttempt))) {
             pose(3);
         }
-        answer(QStringLiteral("7"));
+        answer(u"7"_s);
         pressCheck();
         QCOMPARE(reporter.messages.size(), std::size_t(1));
         QCOMPARE(ui->d.Text(), kCorrect);
@@ -432,19 +432,19 @@ private Q_SLOTS:
     void clickIntoTheAnswerBoxEmptiesIt()
     {
         pose(3);
-        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        QTest::keyClicks(&ui->c, u"7"_s);
         // Focus from SetFocus or the Tab key leaves the text alone.
         ui->Command1.setFocus();
         ui->c.SetFocus();
-        QCOMPARE(ui->c.Text(), QStringLiteral("7"));
+        QCOMPARE(ui->c.Text(), u"7"_s);
         ui->Text3.setFocus();
         QTest::keyClick(&ui->Text3, Qt::Key_Tab);
         QCOMPARE(form->focusWidget(), &ui->c);
-        QCOMPARE(ui->c.Text(), QStringLiteral("7"));
+        QCOMPARE(ui->c.Text(), u"7"_s);
         // Any mouse click inside empties it, also when it already has the focus.
         QTest::mouseClick(&ui->c, Qt::LeftButton);
         QVERIFY(ui->c.Text().isEmpty());
-        QTest::keyClicks(&ui->c, QStringLiteral("8"));
+        QTest::keyClicks(&ui->c, u"8"_s);
         QTest::mouseClick(&ui->c, Qt::LeftButton, {}, QPoint(3, 3));
         QVERIFY(ui->c.Text().isEmpty());
         QCOMPARE(ui->d.Text(), QString()); // and changes nothing else
@@ -467,11 +467,11 @@ private Q_SLOTS:
         QFETCH(QPoint, releaseAt);
         QFETCH(bool, empties);
         pose(3);
-        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        QTest::keyClicks(&ui->c, u"7"_s);
         const QPoint centre = ui->c.rect().center();
         QTest::mousePress(&ui->c, button, {}, centre);
         QTest::mouseRelease(&ui->c, button, {}, centre + releaseAt);
-        QCOMPARE(ui->c.Text(), empties ? QString() : QStringLiteral("7"));
+        QCOMPARE(ui->c.Text(), empties ? QString() : u"7"_s);
     }
 
     // The pupil's message box, as the program shows it: over the window, window-modal, in
@@ -489,11 +489,11 @@ private Q_SLOTS:
         QMessageBox *box = boxes.front();
         QVERIFY(box->isVisible());
         QCOMPARE(box->windowModality(), Qt::WindowModal);
-        QCOMPARE(box->windowTitle(), QStringLiteral("Βοήθεια"));
+        QCOMPARE(box->windowTitle(), u"Βοήθεια"_s);
         QVERIFY(box->text().contains(QString::fromUtf16(exercise::kNewAttempt)));
         const auto buttons = box->buttons();
         QCOMPARE(buttons.size(), 1);
-        QCOMPARE(buttons.front()->text(), QStringLiteral("Εντάξει"));
+        QCOMPARE(buttons.front()->text(), u"Εντάξει"_s);
         QVERIFY(controls.d.Text().isEmpty()); // the check changed nothing
         // It lies over the instructions, clear of the buttons that the message names.
         const QRect placed = box->geometry();
@@ -532,13 +532,13 @@ private Q_SLOTS:
     void enterPressesNoButton()
     {
         pose(3);
-        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        QTest::keyClicks(&ui->c, u"7"_s);
         QTest::keyClick(&ui->c, Qt::Key_Return);
         QTest::keyClick(&ui->c, Qt::Key_Enter);
         QTest::keyClick(&ui->c, Qt::Key_Escape);
         QVERIFY(ui->d.Text().isEmpty());
         QCOMPARE(form->correctTally().value(), 0);
-        QCOMPARE(ui->b.Text(), QStringLiteral("3"));
+        QCOMPARE(ui->b.Text(), u"3"_s);
     }
 
     // Enter presses the button that has the focus, as Space does.
@@ -555,7 +555,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, button);
         QFETCH(int, key);
         pose(3);
-        QTest::keyClicks(&ui->c, QStringLiteral("7"));
+        QTest::keyClicks(&ui->c, u"7"_s);
         CommandButton &pressed = test::control<CommandButton>(*form, button.constData());
         QSignalSpy clicks(&pressed, &QPushButton::clicked);
         QSignalSpy returns(form.get(), &Form1::returnRequested);
@@ -576,7 +576,7 @@ private Q_SLOTS:
         random.setValues({0.4f});
         QTest::keyClick(&ui->Command1, Qt::Key_Space);
         QCOMPARE(form->focusWidget(), &ui->c);
-        QTest::keyClicks(&ui->c, QStringLiteral("6"));
+        QTest::keyClicks(&ui->c, u"6"_s);
         QTest::keyClick(&ui->c, Qt::Key_Tab);
         QTest::keyClick(&ui->Command1, Qt::Key_Tab);
         QCOMPARE(form->focusWidget(), &ui->Command2);
@@ -588,8 +588,8 @@ private Q_SLOTS:
     {
         const QString text = ui->Text1.Text(); // read back through the widget
         QCOMPARE(text, QString::fromUtf16(exercise::kInstructions.data()));
-        QVERIFY(text.endsWith(QStringLiteral("\r\n")));
-        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        QVERIFY(text.endsWith(u"\r\n"_s));
+        const QStringList lines = text.split(u"\r\n"_s);
         QCOMPARE(lines.size(), 11); // ten lines, each ended by CR LF
         auto trailing = [](const QString &line) {
             qsizetype n = 0;
@@ -600,8 +600,8 @@ private Q_SLOTS:
         QCOMPARE(trailing(lines[0]), 27);
         QCOMPARE(trailing(lines[6]), 97);
         QCOMPARE(lines[8], QString(117, u' '));
-        QVERIFY(lines[9].startsWith(QString(7, u' ') + QStringLiteral("Καλή διασκέδαση.")));
-        QVERIFY(lines[0].contains(QStringLiteral("\"ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ\"")));
+        QVERIFY(lines[9].startsWith(QString(7, u' ') + u"Καλή διασκέδαση."_s));
+        QVERIFY(lines[0].contains(u"\"ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ\""_s));
         QVERIFY(!text.contains(u'\t'));
     }
 
@@ -681,7 +681,7 @@ private Q_SLOTS:
         qInfo("ink rows: minus %.1f, equals %.1f", minus, equals);
         QVERIFY(minus > 0 && equals > 0);
         QVERIFY2(minus - equals >= 0 && minus - equals <= 5,
-                 qPrintable(QStringLiteral("minus %1, equals %2").arg(minus).arg(equals)));
+                 qPrintable(u"minus %1, equals %2"_s.arg(minus).arg(equals)));
     }
 
     // A right click into a box opens Qt's own menu: every entry in Greek, whatever the locale.
@@ -723,7 +723,7 @@ private Q_SLOTS:
     void bordersLieOverThePictures()
     {
         pose(5);
-        answer(QStringLiteral("5"));
+        answer(u"5"_s);
         pressCheck();
         deliverTicks(*form, "Timer1");
         deliverTicks(*form, "Timer2");

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace afairesi;
 using afairesi::test::deliverTicks;
 using afairesi::test::FixedRandomSource;
@@ -29,7 +31,7 @@ private Q_SLOTS:
         test::Form1Controls ui(form);
         form.Show();
         QTest::mouseClick(&ui.Command1, Qt::LeftButton);
-        QTest::keyClicks(&ui.c, QStringLiteral("7"));
+        QTest::keyClicks(&ui.c, u"7"_s);
         QTest::mouseClick(&ui.Command2, Qt::LeftButton);
         deliverTicks(form, "Timer1", 6); // the finished snowman
 

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace afairesi;
 using afairesi::test::deliverTicks;
 
@@ -33,15 +35,15 @@ private Q_SLOTS:
     void windowsShowTheProgramsIconAndName()
     {
         presentAsTheProgram();
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.afairesi"));
+        QCOMPARE(QGuiApplication::desktopFileName(), u"org.example.afairesi"_s);
         press(startUi().Command1);
         for (QWidget *window : std::initializer_list<QWidget *>{&start(), &exercise()}) {
             const QList<QSize> sizes = window->windowIcon().availableSizes();
             QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(48, 48)),
                      qPrintable(window->windowTitle()));
         }
-        QCOMPARE(start().windowTitle(), QStringLiteral("Form2")); // the titles stay as laid out
-        QCOMPARE(exercise().windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(start().windowTitle(), u"Form2"_s); // the titles stay as laid out
+        QCOMPARE(exercise().windowTitle(), u"Form1"_s);
     }
 
     void startsOnTheStartWindowAlone()
@@ -74,13 +76,13 @@ private Q_SLOTS:
     {
         press(startUi().Command1);
         press(exerciseUi().Command1);
-        QTest::keyClicks(&exerciseUi().c, QStringLiteral("7"));
+        QTest::keyClicks(&exerciseUi().c, u"7"_s);
         press(exerciseUi().Command2); // correct: green, the rewards run
         QTest::mouseClick(&exerciseUi().c, Qt::LeftButton);
-        QTest::keyClicks(&exerciseUi().c, QStringLiteral("4"));
+        QTest::keyClicks(&exerciseUi().c, u"4"_s);
         press(exerciseUi().Command2); // wrong: red
         press(exerciseUi().Command1);
-        QTest::keyClicks(&exerciseUi().c, QStringLiteral("7"));
+        QTest::keyClicks(&exerciseUi().c, u"7"_s);
         press(exerciseUi().Command2); // correct again
         deliverTicks(exercise(), "Timer1", 2);
 
@@ -93,10 +95,10 @@ private Q_SLOTS:
 
         QCOMPARE(exercise().correctTally().value(), 2); // Form_Load did not run again
         QCOMPARE(exercise().wrongTally().value(), 1);
-        QCOMPARE(exerciseUi().Text2.Text(), QStringLiteral("2"));
-        QCOMPARE(exerciseUi().Text3.Text(), QStringLiteral("1"));
-        QCOMPARE(exerciseUi().b.Text(), QStringLiteral("3"));
-        QCOMPARE(exerciseUi().c.Text(), QStringLiteral("7"));
+        QCOMPARE(exerciseUi().Text2.Text(), u"2"_s);
+        QCOMPARE(exerciseUi().Text3.Text(), u"1"_s);
+        QCOMPARE(exerciseUi().b.Text(), u"3"_s);
+        QCOMPARE(exerciseUi().c.Text(), u"7"_s);
         QCOMPARE(exerciseUi().d.BackColor(), Bgr{0x0000FF00});
         QVERIFY(exerciseUi().Timer1.Enabled());
         QCOMPARE(exerciseUi().Image1.Picture(), exerciseUi().Image6.Picture());
@@ -109,7 +111,7 @@ private Q_SLOTS:
     {
         press(startUi().Command1);
         press(exerciseUi().Command1);
-        QTest::keyClicks(&exerciseUi().c, QStringLiteral("7"));
+        QTest::keyClicks(&exerciseUi().c, u"7"_s);
         press(exerciseUi().Command2);
         press(exerciseUi().Command3);
 
@@ -145,7 +147,7 @@ private Q_SLOTS:
     {
         press(startUi().Command1);
         press(exerciseUi().Command1);
-        QTest::keyClicks(&exerciseUi().c, QStringLiteral("7"));
+        QTest::keyClicks(&exerciseUi().c, u"7"_s);
         press(exerciseUi().Command2);
         bool bothHidden = false;
         QObject::connect(&exercise(), &Form1::returnRequested, &exercise(),
@@ -156,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(start().isVisible() && !exercise().isVisible());
         press(startUi().Command1);
         QCOMPARE(exercise().correctTally().value(), 1);
-        QCOMPARE(exerciseUi().Text2.Text(), QStringLiteral("1"));
+        QCOMPARE(exerciseUi().Text2.Text(), u"1"_s);
     }
 
     void terminationSignalsEndTheRun_data()
@@ -189,11 +191,11 @@ private Q_SLOTS:
 
         program->random.setValues({0.6f});
         press(exerciseUi().Command1);
-        QCOMPARE(exerciseUi().b.Text(), QStringLiteral("6"));
-        QTest::keyClicks(&exerciseUi().c, QStringLiteral("4"));
+        QCOMPARE(exerciseUi().b.Text(), u"6"_s);
+        QTest::keyClicks(&exerciseUi().c, u"4"_s);
         press(exerciseUi().Command2);
-        QCOMPARE(exerciseUi().d.Text(), QStringLiteral("Σ Ω Σ Τ Ο "));
-        QCOMPARE(exerciseUi().Text2.Text(), QStringLiteral("1"));
+        QCOMPARE(exerciseUi().d.Text(), u"Σ Ω Σ Τ Ο "_s);
+        QCOMPARE(exerciseUi().Text2.Text(), u"1"_s);
         deliverTicks(exercise(), "Timer1");
         deliverTicks(exercise(), "Timer2");
         QCOMPARE(exerciseUi().Image1.Picture(), exerciseUi().Image2.Picture());
@@ -201,10 +203,10 @@ private Q_SLOTS:
 
         QTest::mouseClick(&exerciseUi().c, Qt::LeftButton);
         QVERIFY(exerciseUi().c.Text().isEmpty());
-        QTest::keyClicks(&exerciseUi().c, QStringLiteral("5"));
+        QTest::keyClicks(&exerciseUi().c, u"5"_s);
         press(exerciseUi().Command2);
-        QCOMPARE(exerciseUi().d.Text(), QStringLiteral("Λ Α Θ Ο Σ "));
-        QCOMPARE(exerciseUi().Text3.Text(), QStringLiteral("1"));
+        QCOMPARE(exerciseUi().d.Text(), u"Λ Α Θ Ο Σ "_s);
+        QCOMPARE(exerciseUi().Text3.Text(), u"1"_s);
 
         press(exerciseUi().Command3);
         QVERIFY(start().isVisible());

@@ -19,6 +19,8 @@
 #include <random>
 #include <span>
 
+using namespace Qt::StringLiterals;
+
 using namespace afairesi;
 using afairesi::test::deliverTicks;
 using namespace afairesi::form1;
@@ -92,7 +94,7 @@ struct Model
     void loadExercise()
     {
         exerciseExists = true;
-        text[BoxA] = QStringLiteral("10");
+        text[BoxA] = u"10"_s;
     }
 
     bool timerRuns(TimerId timer) const
@@ -264,32 +266,20 @@ constexpr Choice kOnStart[] = {
 };
 // clang-format on
 
-const QString kForty = QStringLiteral("1234567890123456789012345678901234567890");
+const QString kForty = u"1234567890123456789012345678901234567890"_s;
 
 // What a pupil may type into a box: mostly digits (the first pieces), now and then signs,
 // blanks and garbage.
 constexpr int kDigitPieces = 12;
 const QString kPieces[] = {
-    QStringLiteral("0"),      QStringLiteral("1"),
-    QStringLiteral("2"),      QStringLiteral("3"),
-    QStringLiteral("4"),      QStringLiteral("5"),
-    QStringLiteral("6"),      QStringLiteral("7"),
-    QStringLiteral("8"),      QStringLiteral("9"),
-    QStringLiteral("1"),      QStringLiteral("7"),
-    QStringLiteral("-"),      QStringLiteral("+"),
-    QStringLiteral(" "),      QStringLiteral("  "),
-    QStringLiteral("abc"),    QStringLiteral("7.5"),
-    QStringLiteral("επτά"),   QStringLiteral("Ω"),
-    QStringLiteral("99999"),  kForty,
-    QStringLiteral("-32768"), QStringLiteral("32767"),
-    QStringLiteral("٣"),      QStringLiteral("10"),
+    u"0"_s,    u"1"_s, u"2"_s,     u"3"_s, u"4"_s,      u"5"_s,     u"6"_s,  u"7"_s,   u"8"_s,
+    u"9"_s,    u"1"_s, u"7"_s,     u"-"_s, u"+"_s,      u" "_s,     u"  "_s, u"abc"_s, u"7.5"_s,
+    u"επτά"_s, u"Ω"_s, u"99999"_s, kForty, u"-32768"_s, u"32767"_s, u"٣"_s,  u"10"_s,
 };
 
 const QString kMinuends[] = {
-    QStringLiteral("10"),  QStringLiteral("10"), QStringLiteral("10"),     QStringLiteral("10"),
-    QStringLiteral("10"),  QStringLiteral("10"), QStringLiteral(" 10"),    QStringLiteral("+10"),
-    QStringLiteral("010"), QStringLiteral("0"),  QStringLiteral("-32768"), QStringLiteral("32767"),
-    QStringLiteral("-5"),
+    u"10"_s,  u"10"_s,  u"10"_s, u"10"_s,     u"10"_s,    u"10"_s, u" 10"_s,
+    u"+10"_s, u"010"_s, u"0"_s,  u"-32768"_s, u"32767"_s, u"-5"_s,
 };
 
 struct Step
@@ -314,13 +304,13 @@ QString describe(const Step &step)
         text += u' ' + QString::fromLatin1(kTimerLabels[step.target]);
         break;
     case Act::NewAttempt:
-        text += QStringLiteral(" r=") + QString::number(double(step.draw), 'g', 9);
+        text += u" r="_s + QString::number(double(step.draw), 'g', 9);
         break;
     default:
         break;
     }
     if (!step.typed.isNull())
-        text += QStringLiteral(" \"") + step.typed + u'"';
+        text += u" \""_s + step.typed + u'"';
     return text;
 }
 
@@ -421,10 +411,10 @@ private:
         else if (below(5) == 0)
             text += u'+';
         if (below(6) == 0)
-            text += QStringLiteral("00");
+            text += u"00"_s;
         text += QString::number(std::abs(answer));
         if (below(4) == 0)
-            text += QStringLiteral(" ");
+            text += u" "_s;
         return text;
     }
 
@@ -512,7 +502,7 @@ private:
             const int expected = model.timerRuns(timer) ? 1 : 0;
             const int delivered = deliverTicks(timerWindow(timer), kTimerNames[timer], 1);
             if (delivered != expected)
-                tickMismatch = QStringLiteral("%1 delivered %2 ticks, the model expects %3")
+                tickMismatch = u"%1 delivered %2 ticks, the model expects %3"_s
                                    .arg(QString::fromLatin1(kTimerLabels[timer]))
                                    .arg(delivered)
                                    .arg(expected);
@@ -531,7 +521,7 @@ private:
     QString pictureName(const Picture &p)
     {
         if (!p)
-            return QStringLiteral("no picture");
+            return u"no picture"_s;
         for (Form *window :
              std::initializer_list<Form *>{&start(), program->navigation.exerciseWindow()}) {
             if (!window)
@@ -539,9 +529,9 @@ private:
             for (const Image *image : window->findChildren<Image *>())
                 if (image->Picture() == p && image->objectName() != u"Image1" &&
                     image->objectName() != u"Image8" && image->objectName() != u"c")
-                    return image->objectName() + QStringLiteral("'s picture");
+                    return image->objectName() + u"'s picture"_s;
         }
-        return QStringLiteral("an unknown picture");
+        return u"an unknown picture"_s;
     }
 
     // Compares the windows with the model; an empty result means they agree.
@@ -550,26 +540,25 @@ private:
         QStringList out;
         const auto same = [&](const char *what, const QString &actual, const QString &expected) {
             if (actual != expected)
-                out << QStringLiteral("%1 is \"%2\", expected \"%3\"")
-                           .arg(QString::fromLatin1(what), actual, expected);
+                out << u"%1 is \"%2\", expected \"%3\""_s.arg(QString::fromLatin1(what), actual,
+                                                              expected);
         };
         const auto flag = [&](const char *what, bool actual, bool expected) {
             if (actual != expected)
-                out << QStringLiteral("%1 is %2, expected %3")
-                           .arg(QString::fromLatin1(what), actual ? u"true" : u"false",
-                                expected ? u"true" : u"false");
+                out << u"%1 is %2, expected %3"_s.arg(QString::fromLatin1(what),
+                                                      actual ? u"true" : u"false",
+                                                      expected ? u"true" : u"false");
         };
         const auto picture = [&](const char *what, const Picture &actual, const Picture &expected) {
             if (actual != expected)
-                out << QStringLiteral("%1 shows %2, expected %3")
-                           .arg(QString::fromLatin1(what), pictureName(actual),
-                                pictureName(expected));
+                out << u"%1 shows %2, expected %3"_s.arg(
+                    QString::fromLatin1(what), pictureName(actual), pictureName(expected));
         };
 
         if (!tickMismatch.isEmpty())
             out << tickMismatch;
         if (program->test.ends != (model.ended ? 1 : 0))
-            out << QStringLiteral("the run ended %1 times").arg(program->test.ends);
+            out << u"the run ended %1 times"_s.arg(program->test.ends);
 
         Form2 &form2 = start();
         flag("start window visible", form2.isVisible(), model.startVisible);
@@ -582,33 +571,30 @@ private:
         Form1 *form1 = program->navigation.exerciseWindow();
         if (!model.exerciseExists) {
             if (form1)
-                out << QStringLiteral("the exercise window exists before the start button");
+                out << u"the exercise window exists before the start button"_s;
         } else if (!form1) {
-            out << QStringLiteral("the exercise window does not exist");
+            out << u"the exercise window does not exist"_s;
         } else {
             if (!firstExercise)
                 firstExercise = form1;
             if (form1 != firstExercise)
-                out << QStringLiteral("a second exercise window was created");
+                out << u"a second exercise window was created"_s;
             flag("exercise window visible", form1->isVisible(), model.exerciseVisible);
             if (form1->correctTally().value() != model.correct)
-                out << QStringLiteral("CorrectTally is %1, expected %2")
-                           .arg(form1->correctTally().value())
+                out << u"CorrectTally is %1, expected %2"_s.arg(form1->correctTally().value())
                            .arg(model.correct);
             if (form1->wrongTally().value() != model.wrong)
-                out << QStringLiteral("WrongTally is %1, expected %2")
-                           .arg(form1->wrongTally().value())
+                out << u"WrongTally is %1, expected %2"_s.arg(form1->wrongTally().value())
                            .arg(model.wrong);
             for (int id = BoxA; id <= BoxText3; ++id)
                 same(kBoxNames[id], box(id).Text(), model.text[std::size_t(id)]);
             if (exerciseUi().d.BackColor() != model.dColour)
-                out << QStringLiteral("d's colour is %1, expected %2")
+                out << u"d's colour is %1, expected %2"_s
                            .arg(exerciseUi().d.BackColor().value, 6, 16, QChar(u'0'))
                            .arg(model.dColour.value, 6, 16, QChar(u'0'));
             if (model.focusOnAnswer && form1->focusWidget() != &exerciseUi().c)
-                out << QStringLiteral("the focus is on %1, expected c")
-                           .arg(form1->focusWidget() ? form1->focusWidget()->objectName()
-                                                     : QStringLiteral("nothing"));
+                out << u"the focus is on %1, expected c"_s.arg(
+                    form1->focusWidget() ? form1->focusWidget()->objectName() : u"nothing"_s);
             flag("Timer1 running", exerciseUi().Timer1.Enabled(), model.snowmanRuns);
             flag("Timer2 running", exerciseUi().Timer2.Enabled(), model.headlightsRuns);
             const std::array<const Image *, kSnowmanFrames> snowman{
@@ -630,20 +616,19 @@ private:
         }
 
         if (program->test.reporter.codes.size() != model.errors) {
-            out << QStringLiteral("%1 errors were reported, expected %2")
+            out << u"%1 errors were reported, expected %2"_s
                        .arg(program->test.reporter.codes.size())
                        .arg(model.errors);
         } else if (model.errors > 0 &&
                    (program->test.reporter.sources.back() != model.lastErrorSource ||
                     program->test.reporter.codes.back() != model.lastErrorCode)) {
-            out << QStringLiteral("the last error came from \"%1\" with code %2, expected "
-                                  "\"%3\" with code %4")
-                       .arg(program->test.reporter.sources.back())
+            out << u"the last error came from \"%1\" with code %2, expected "
+                   "\"%3\" with code %4"_s.arg(program->test.reporter.sources.back())
                        .arg(int(program->test.reporter.codes.back()))
                        .arg(model.lastErrorSource)
                        .arg(int(model.lastErrorCode));
         }
-        return out.join(QStringLiteral("; "));
+        return out.join(u"; "_s);
     }
 
     // Takes one step and compares; a difference fails the walk with what is needed to replay it.
@@ -666,12 +651,10 @@ private:
         QStringList steps;
         for (const Step &taken : recent)
             steps << describe(taken);
-        const QString message =
-            QStringLiteral("seed %1 (replay with AFAIRESI_WALK_SEED=%1), step %2: %3\n"
-                           "  last steps: %4")
-                .arg(seed)
-                .arg(index)
-                .arg(found, steps.join(QStringLiteral(" | ")));
+        const QString message = u"seed %1 (replay with AFAIRESI_WALK_SEED=%1), step %2: %3\n"
+                                "  last steps: %4"_s.arg(seed)
+                                    .arg(index)
+                                    .arg(found, steps.join(u" | "_s));
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
         return false;
     }

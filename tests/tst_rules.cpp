@@ -10,6 +10,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 using afairesi::RuntimeError;
 using afairesi::Verdict;
 using Code = afairesi::RuntimeError::Code;
@@ -89,7 +91,7 @@ void tst_Rules::subtrahendsSpreadWithHalfShareAtTheEnds()
     for (int k = 0; k < kSteps; ++k) {
         const int s = afairesi::subtrahendFrom(std::ldexp(float(k), -16));
         if (s < 0 || s > 10)
-            QFAIL(qPrintable(QStringLiteral("k = %1 gave %2").arg(k).arg(s)));
+            QFAIL(qPrintable(u"k = %1 gave %2"_s.arg(k).arg(s)));
         ++counts[std::size_t(s)];
 
         const int whole = 10 * k / kSteps;
@@ -98,10 +100,8 @@ void tst_Rules::subtrahendsSpreadWithHalfShareAtTheEnds()
         ++expected[std::size_t(whole + (up ? 1 : 0))];
     }
     for (std::size_t s = 0; s < counts.size(); ++s)
-        QVERIFY2(
-            counts[s] == expected[s],
-            qPrintable(
-                QStringLiteral("%1: %2 times, not %3").arg(s).arg(counts[s]).arg(expected[s])));
+        QVERIFY2(counts[s] == expected[s],
+                 qPrintable(u"%1: %2 times, not %3"_s.arg(s).arg(counts[s]).arg(expected[s])));
 
     // What that means for the pupil: 0 and 10 each half as often as any of 1 to 9.
     for (int s = 1; s <= 9; ++s) {
@@ -207,9 +207,8 @@ void tst_Rules::judgeNamesTheFirstFailure()
     std::optional<RuntimeError> error;
     try {
         const Verdict verdict = afairesi::judge(minuend, subtrahend, answer);
-        QFAIL(qPrintable(QStringLiteral("judged %1 instead of failing")
-                             .arg(verdict == Verdict::Correct ? QStringLiteral("correct")
-                                                              : QStringLiteral("wrong"))));
+        QFAIL(qPrintable(u"judged %1 instead of failing"_s.arg(
+            verdict == Verdict::Correct ? u"correct"_s : u"wrong"_s)));
     } catch (const RuntimeError &e) {
         error = e;
     }

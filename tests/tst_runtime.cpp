@@ -12,13 +12,15 @@
 #include <QtTest>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using namespace afairesi;
 
 namespace {
 
 QString withoutFoundry(const QString &family)
 {
-    static const QRegularExpression foundry(QStringLiteral(" \\[[^]]*\\]\\z"));
+    static const QRegularExpression foundry(u" \\[[^]]*\\]\\z"_s);
     return QString(family).remove(foundry);
 }
 
@@ -119,9 +121,9 @@ void tst_Runtime::layoutFontsAreDrawnByTheirStandIns_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
 
-    const QString p052 = QStringLiteral("P052");
-    const QString z003 = QStringLiteral("Z003");
-    const QString sans = QStringLiteral("Liberation Sans");
+    const QString p052 = u"P052"_s;
+    const QString z003 = u"Z003"_s;
+    const QString sans = u"Liberation Sans"_s;
     QTest::newRow("Palatino 20.25 bold")
         << QByteArray("Palatino Linotype") << 20.25 << true << false << p052 << 27;
     QTest::newRow("Palatino 21.75 bold")
@@ -174,8 +176,8 @@ void tst_Runtime::layoutFontsAreDrawnByTheirStandIns()
     QString missing;
     for (const char32_t letter : greekLetters())
         if (!raw.supportsCharacter(letter))
-            missing += QStringLiteral(" U+%1").arg(uint(letter), 4, 16, QLatin1Char('0'));
-    QVERIFY2(missing.isEmpty(), qPrintable(family + QStringLiteral(" cannot draw") + missing));
+            missing += u" U+%1"_s.arg(uint(letter), 4, 16, QLatin1Char('0'));
+    QVERIFY2(missing.isEmpty(), qPrintable(family + u" cannot draw"_s + missing));
 }
 
 QTEST_MAIN(tst_Runtime)

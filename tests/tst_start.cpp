@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace afairesi;
 using afairesi::test::deliverTicks;
 
@@ -36,7 +38,7 @@ private Q_SLOTS:
 
     void loadShowsTheFirstCoverAndTheMotto()
     {
-        QCOMPARE(form->windowTitle(), QStringLiteral("Form2"));
+        QCOMPARE(form->windowTitle(), u"Form2"_s);
         QCOMPARE(form->geometry(), QRect(186, 123, 700, 561));
         QCOMPARE(ui->Text4.Text(), QString::fromUtf16(start::kMotto));
         QVERIFY(ui->c.Picture());
@@ -76,7 +78,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(&ui->Text4, Qt::LeftButton);
         QCOMPARE(form->focusWidget(), &ui->Text4);
-        QTest::keyClicks(&ui->Text4, QStringLiteral("hello"));
+        QTest::keyClicks(&ui->Text4, u"hello"_s);
         QVERIFY(ui->Text4.Text().contains(u"hello"));
         deliverTicks(*form, "Timer1"); // the slideshow's tick leaves the band alone
         QVERIFY(ui->Text4.Text().contains(u"hello"));
@@ -126,7 +128,7 @@ private Q_SLOTS:
 
     void startButtonIsGreekAndInItsFaces()
     {
-        QCOMPARE(ui->Command1.Caption(), QStringLiteral("Α Ρ Χ Η"));
+        QCOMPARE(ui->Command1.Caption(), u"Α Ρ Χ Η"_s);
         QCOMPARE(ui->Command1.Caption().at(0).unicode(), 0x0391); // Greek, not Latin A
         QVERIFY(QFontInfo(ui->Command1.font()).family().startsWith(u"Z003"));
         QVERIFY(QFontInfo(ui->Label1.font()).family().startsWith(u"P052"));

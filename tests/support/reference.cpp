@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace afairesi {
 char *toString(RuntimeError::Code code)
 {
@@ -24,8 +26,7 @@ ExpectedInteger referenceToInteger(const QString &text)
 {
     using Code = RuntimeError::Code;
     // Without the optional group the text is blanks only.
-    static const QRegularExpression number(
-        QStringLiteral("\\A[ \\t]*(?:([+-]?)([0-9]+)[ \\t]*)?\\z"));
+    static const QRegularExpression number(u"\\A[ \\t]*(?:([+-]?)([0-9]+)[ \\t]*)?\\z"_s);
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
         return {std::nullopt, Code::TypeMismatch, false};
