@@ -605,37 +605,6 @@ private Q_SLOTS:
         QVERIFY(!text.contains(u'\t'));
     }
 
-    // Every text, including the ones that only appear later, in the control that shows it: no
-    // missing glyph, and it fits.
-    void textsRenderAndFit_data()
-    {
-        QTest::addColumn<QByteArray>("control");
-        QTest::addColumn<QString>("text");
-        auto row = [](const char *name, const char *control, const char16_t *text) {
-            QTest::newRow(name) << QByteArray(control) << QString::fromUtf16(text);
-        };
-        row("correct verdict", "d", exercise::kCorrectVerdict);
-        row("wrong verdict", "d", exercise::kWrongVerdict);
-        row("smallest Integer", "a", u"-32768");
-        row("minus", "Label1", exercise::kMinusSign);
-        row("equals", "Label2", exercise::kEqualsSign);
-        row("author line", "Label3", exercise::kAuthorLine);
-        row("place and year", "Label3", exercise::kPlaceAndYearLine);
-        row("correct heading", "Label6", exercise::kCorrectHeading);
-        row("wrong heading", "Label7", exercise::kWrongHeading);
-        row("three-digit tally", "Text2", u"999");
-        row("check", "Command2", exercise::kCheck);
-        row("return", "Command3", exercise::kReturn);
-    }
-    void textsRenderAndFit()
-    {
-        QFETCH(QByteArray, control);
-        QFETCH(QString, text);
-        const QString problem =
-            test::textProblem(test::control<QWidget>(*form, control.constData()), text, 4);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    }
-
     void newAttemptWrapsAndInstructionsFit()
     {
         // The new-attempt caption wraps onto two lines, as a platform button would.

@@ -1,8 +1,10 @@
 // The whole run: start-up on the start window, the moves between the windows, and the end.
 
+#include "exercise_texts.h"
 #include "identity.h"
 #include "navigation.h"
 #include "signals.h"
+#include "start_texts.h"
 #include "windows.h"
 
 #include <QtTest>
@@ -44,6 +46,50 @@ private Q_SLOTS:
         }
         QCOMPARE(start().windowTitle(), u"Form2"_s); // the titles stay as laid out
         QCOMPARE(exercise().windowTitle(), u"Form1"_s);
+    }
+
+    // Every text of both windows, including the ones that only appear later, in the control
+    // that shows it: no missing glyph, and it fits (less a margin of a few pixels).
+    void textsRenderAndFit_data()
+    {
+        QTest::addColumn<bool>("exerciseWindow");
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("margin");
+        auto row = [](const char *name, bool exercise, const char *control, const char16_t *text,
+                      int margin) {
+            QTest::newRow(name) << exercise << QByteArray(control) << QString::fromUtf16(text)
+                                << margin;
+        };
+        row("title", false, "Label1", start::kTitle, 8);
+        row("start", false, "Command1", start::kStart, 8);
+        row("end", false, "Command2", start::kEnd, 8);
+        row("motto", false, "Text4", start::kMotto, 8);
+        row("web address", false, "Text4", start::kWebAddress, 8);
+        row("correct verdict", true, "d", exercise::kCorrectVerdict, 4);
+        row("wrong verdict", true, "d", exercise::kWrongVerdict, 4);
+        row("smallest Integer", true, "a", u"-32768", 4);
+        row("minus", true, "Label1", exercise::kMinusSign, 4);
+        row("equals", true, "Label2", exercise::kEqualsSign, 4);
+        row("author line", true, "Label3", exercise::kAuthorLine, 4);
+        row("place and year", true, "Label3", exercise::kPlaceAndYearLine, 4);
+        row("correct heading", true, "Label6", exercise::kCorrectHeading, 4);
+        row("wrong heading", true, "Label7", exercise::kWrongHeading, 4);
+        row("three-digit tally", true, "Text2", u"999", 4);
+        row("check", true, "Command2", exercise::kCheck, 4);
+        row("return", true, "Command3", exercise::kReturn, 4);
+    }
+    void textsRenderAndFit()
+    {
+        QFETCH(bool, exerciseWindow);
+        QFETCH(QByteArray, control);
+        QFETCH(QString, text);
+        QFETCH(int, margin);
+        press(startUi().Command1);
+        QWidget &window = exerciseWindow ? static_cast<QWidget &>(exercise()) : start();
+        const QString problem =
+            test::textProblem(test::control<QWidget>(window, control.constData()), text, margin);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void startsOnTheStartWindowAlone()

@@ -105,27 +105,6 @@ private Q_SLOTS:
         QCOMPARE(ui->Command1.geometry(), before);
     }
 
-    // Every text in the control that shows it: no missing glyph, and it fits.
-    void textsRenderAndFit_data()
-    {
-        QTest::addColumn<QByteArray>("control");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("title") << QByteArray("Label1") << QString::fromUtf16(start::kTitle);
-        QTest::newRow("start") << QByteArray("Command1") << QString::fromUtf16(start::kStart);
-        QTest::newRow("end") << QByteArray("Command2") << QString::fromUtf16(start::kEnd);
-        QTest::newRow("motto") << QByteArray("Text4") << QString::fromUtf16(start::kMotto);
-        QTest::newRow("web address")
-            << QByteArray("Text4") << QString::fromUtf16(start::kWebAddress);
-    }
-    void textsRenderAndFit()
-    {
-        QFETCH(QByteArray, control);
-        QFETCH(QString, text);
-        const QString problem =
-            test::textProblem(test::control<QWidget>(*form, control.constData()), text, 8);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    }
-
     void startButtonIsGreekAndInItsFaces()
     {
         QCOMPARE(ui->Command1.Caption(), u"Α Ρ Χ Η"_s);
