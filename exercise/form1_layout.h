@@ -86,24 +86,24 @@ inline constexpr ImageRow kImages[] = {
 
 // Three borders: around the credit label, the headlight display and the snowman display.
 inline constexpr LineRow kLines[] = {
-    {"Line5",  1200, 600,  4080, 600,  kBlue,       1},
-    {"Line6",  1200, 1080, 4080, 1080, kBlue,       1},
-    {"Line7",  1200, 600,  1200, 1080, kBlue,       1},
-    {"Line8",  4080, 600,  4080, 1080, kBlue,       1},
-    {"Line9",  1800, 1560, 4800, 1560, kPaleYellow, 2},
-    {"Line10", 4800, 2280, 1800, 2280, kPaleYellow, 2},
-    {"Line11", 4800, 1560, 4800, 2280, kPaleYellow, 2},
-    {"Line12", 1800, 1560, 1800, 2280, kPaleYellow, 2},
-    {"Line1",  6960, 1320, 6960, 3240, kPaleYellow, 3},
-    {"Line2",  9600, 3240, 6960, 3240, kPaleYellow, 3},
-    {"Line3",  9600, 1320, 9600, 3240, kPaleYellow, 3},
-    {"Line4",  6960, 1320, 9600, 1320, kPaleYellow, 3},
+    {.name = "Line5",  .x1 = 1200, .y1 = 600,  .x2 = 4080, .y2 = 600,  .colour = kBlue,       .width = 1},
+    {.name = "Line6",  .x1 = 1200, .y1 = 1080, .x2 = 4080, .y2 = 1080, .colour = kBlue,       .width = 1},
+    {.name = "Line7",  .x1 = 1200, .y1 = 600,  .x2 = 1200, .y2 = 1080, .colour = kBlue,       .width = 1},
+    {.name = "Line8",  .x1 = 4080, .y1 = 600,  .x2 = 4080, .y2 = 1080, .colour = kBlue,       .width = 1},
+    {.name = "Line9",  .x1 = 1800, .y1 = 1560, .x2 = 4800, .y2 = 1560, .colour = kPaleYellow, .width = 2},
+    {.name = "Line10", .x1 = 4800, .y1 = 2280, .x2 = 1800, .y2 = 2280, .colour = kPaleYellow, .width = 2},
+    {.name = "Line11", .x1 = 4800, .y1 = 1560, .x2 = 4800, .y2 = 2280, .colour = kPaleYellow, .width = 2},
+    {.name = "Line12", .x1 = 1800, .y1 = 1560, .x2 = 1800, .y2 = 2280, .colour = kPaleYellow, .width = 2},
+    {.name = "Line1",  .x1 = 6960, .y1 = 1320, .x2 = 6960, .y2 = 3240, .colour = kPaleYellow, .width = 3},
+    {.name = "Line2",  .x1 = 9600, .y1 = 3240, .x2 = 6960, .y2 = 3240, .colour = kPaleYellow, .width = 3},
+    {.name = "Line3",  .x1 = 9600, .y1 = 1320, .x2 = 9600, .y2 = 3240, .colour = kPaleYellow, .width = 3},
+    {.name = "Line4",  .x1 = 6960, .y1 = 1320, .x2 = 9600, .y2 = 1320, .colour = kPaleYellow, .width = 3},
 };
 
 inline constexpr TimerRow kTimers[] = {
-    {"Timer1", 400},  // snowman
-    {"Timer2", 250},  // headlights
-    {"Timer3", 3000}, // credit label
+    {.name = "Timer1", .intervalMs = 400},  // snowman
+    {.name = "Timer2", .intervalMs = 250},  // headlights
+    {.name = "Timer3", .intervalMs = 3000}, // credit label
 };
 
 inline constexpr FormLayout kLayout{

@@ -38,14 +38,14 @@ inline constexpr ImageRow kImages[] = {
 
 // The slideshow border, then the title border.
 inline constexpr LineRow kLines[] = {
-    {"Line1", 3480, 2640, 6840, 2640, kBlue,       3},
-    {"Line2", 6840, 2640, 6840, 6840, kBlue,       3},
-    {"Line3", 3480, 6840, 3480, 2640, kBlue,       3},
-    {"Line4", 3480, 6840, 6840, 6840, kBlue,       3},
-    {"Line5", 1440, 720,  8880, 720,  kPaleYellow, 2},
-    {"Line6", 1440, 1440, 8880, 1440, kPaleYellow, 2},
-    {"Line7", 1440, 720,  1440, 1440, kPaleYellow, 2},
-    {"Line8", 8880, 720,  8880, 1440, kPaleYellow, 2},
+    {.name = "Line1",  .x1 = 3480, .y1 = 2640, .x2 = 6840, .y2 = 2640, .colour = kBlue,       .width = 3},
+    {.name = "Line2",  .x1 = 6840, .y1 = 2640, .x2 = 6840, .y2 = 6840, .colour = kBlue,       .width = 3},
+    {.name = "Line3",  .x1 = 3480, .y1 = 6840, .x2 = 3480, .y2 = 2640, .colour = kBlue,       .width = 3},
+    {.name = "Line4",  .x1 = 3480, .y1 = 6840, .x2 = 6840, .y2 = 6840, .colour = kBlue,       .width = 3},
+    {.name = "Line5",  .x1 = 1440, .y1 = 720,  .x2 = 8880, .y2 = 720,  .colour = kPaleYellow, .width = 2},
+    {.name = "Line6",  .x1 = 1440, .y1 = 1440, .x2 = 8880, .y2 = 1440, .colour = kPaleYellow, .width = 2},
+    {.name = "Line7",  .x1 = 1440, .y1 = 720,  .x2 = 1440, .y2 = 1440, .colour = kPaleYellow, .width = 2},
+    {.name = "Line8",  .x1 = 8880, .y1 = 720,  .x2 = 8880, .y2 = 1440, .colour = kPaleYellow, .width = 2},
 };
 
 // The band shows the motto and the web address in turn; their boxes are hidden.
@@ -61,8 +61,8 @@ inline constexpr ButtonRow kButtons[] = {
 };
 
 inline constexpr TimerRow kTimers[] = {
-    {"Timer1", 2000}, // cover slideshow
-    {"Timer2", 2000}, // band
+    {.name = "Timer1", .intervalMs = 2000}, // cover slideshow
+    {.name = "Timer2", .intervalMs = 2000}, // band
 };
 
 inline constexpr FormLayout kLayout{
