@@ -29,6 +29,9 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
 
+echo "== the close boxes under a window manager"
+scripts/check-window-manager.sh build/app/afairesi
+
 echo "== what a screen reader says: a round under Orca"
 scripts/check-screen-reader.sh build/app/afairesi
 

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Proves the close boxes under a real window manager (openbox on a private X server), as a
+# pupil meets them: the exercise window's close box goes back to the start window and keeps
+# the program running; the start window's close box ends the program with status 0.
+#
+#   scripts/check-window-manager.sh [PROGRAM]    PROGRAM defaults to build/app/afairesi
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=$(realpath "${1:-build/app/afairesi}")
+scripts/setup-debian.sh xvfb openbox xdotool wmctrl x11-utils
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(<"$work/display")
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+failed=0
+check() {
+    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
+}
+shown() { xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# within SECONDS COMMAND...: polls COMMAND until it succeeds, for at most SECONDS.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" 2>/dev/null; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+hidden() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+running() { kill -0 "$program_pid" 2>/dev/null; }
+
+check "the start window shows, framed by the window manager" within 20 shown Form2
+start=$(xdotool search --onlyvisible --name '^Form2$' | head -n 1)
+# «Α Ρ Χ Η» lies at 112, 112 in the start window, 121 × 49 pixels.
+xdotool mousemove --window "$start" 172 136 click 1
+check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
+
+wmctrl -c Form1 # the close box, through the window manager
+check "its close box goes back to the start window" within 10 shown Form2
+check "the exercise window is hidden" within 10 hidden Form1
+check "the program runs on" running
+
+wmctrl -c Form2
+check "the start window's close box ends the program" within 10 eval '! running'
+status=0
+wait "$program_pid" || status=$?
+check "with status 0" test "$status" -eq 0
+exit "$failed"
