@@ -4,10 +4,11 @@
 //
 // Run it under callgrind to count instructions:
 //   valgrind --tool=callgrind bench-ticks
-// The counters are zeroed before each measured step and dumped after it under the step's
-// name, "<step>/<repeats>"; the dump's total divided by the repeats is the cost of one. The
-// counts cover every thread (Qt scales and converts large images on worker threads). Without
-// valgrind it prints the wall time of one instead.
+// Before each measured step the counters of every thread are dumped under the name "between"
+// and thrown away (zeroing counts only the calling thread, so work left on a worker thread
+// would otherwise fall into the next step); after it they are dumped under the step's name,
+// "<step>/<repeats>", and the dump's total divided by the repeats is the cost of one. The
+// counts cover every thread. Without valgrind it prints the wall time of one instead.
 
 #include "navigation.h"
 #include "picture.h"
@@ -26,7 +27,6 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
-#define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
 #define RUNNING_ON_VALGRIND 0
 #endif
@@ -120,7 +120,7 @@ void measure(const char *step, int repeats, const std::function<void()> &once)
     QElapsedTimer clock;
     clock.start();
     const QByteArray name = QByteArray(step) + '/' + QByteArray::number(repeats);
-    CALLGRIND_ZERO_STATS;
+    CALLGRIND_DUMP_STATS_AT("between");
     for (int i = 0; i < repeats; ++i)
         once();
     CALLGRIND_DUMP_STATS_AT(name.constData());
@@ -160,6 +160,8 @@ int main(int argc, char *argv[])
     // The first cycle scales each cover to the display; later ones only show it.
     measure("slideshow_first_cycle", 3, [&] { tick(slideshow); });
     measure("slideshow_tick", 30, [&] { tick(slideshow); });
+    // Both texts of the band have been drawn once before its ticks are measured.
+    tick(band);
     tick(band);
     measure("band_tick", 30, [&] { tick(band); });
 
@@ -202,6 +204,7 @@ int main(int argc, char *argv[])
     measure("snowman_tick", 60, [&] { tick(snowman); });
     measure("headlights_first_cycle", 9, [&] { tick(headlights); });
     measure("headlights_tick", 90, [&] { tick(headlights); });
+    tick(credit);
     tick(credit);
     measure("credit_tick", 30, [&] { tick(credit); });
     return 0;
