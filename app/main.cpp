@@ -1,5 +1,6 @@
 // afairesi: a pupil practises subtraction from 10.
 
+#include "fonts.h"
 #include "navigation.h"
 #include "random_source.h"
 #include "run.h"
@@ -53,6 +54,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    afairesi::useOnlyFontFiles(afairesi::fontFiles()); // before Qt reads any font configuration
     QApplication app(argc, argv);
     describe(app);
     parser.process(app);

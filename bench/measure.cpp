@@ -6,6 +6,7 @@
 //                            it right and checks it, and goes on running with every timer and
 //                            both reward animations on.
 
+#include "fonts.h"
 #include "navigation.h"
 #include "random_source.h"
 #include "run.h"
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
         std::fputs("usage: bench-measure start|exercise|reward\n", stderr);
         return 2;
     }
+    useOnlyFontFiles(fontFiles()); // as the program does
     QApplication app(argc, argv);
     Run::prepareApplication();
     Run run;

@@ -10,6 +10,7 @@
 // "<step>/<repeats>", and the dump's total divided by the repeats is the cost of one. The
 // counts cover every thread. Without valgrind it prints the wall time of one instead.
 
+#include "fonts.h"
 #include "navigation.h"
 #include "picture.h"
 #include "random_source.h"
@@ -138,6 +139,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOnlyFontFiles(fontFiles()); // as the program does
     QApplication app(argc, argv);
     Run::prepareApplication();
 

@@ -28,6 +28,9 @@ void MessageBoxReporter::report(QWidget &window, const RuntimeError &, const QSt
 
 void Run::prepareApplication()
 {
+    // The application's font first: a widget or style made before it would load Qt's own
+    // default face for nothing.
+    QApplication::setFont(makeFont(kDefaultFont));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
