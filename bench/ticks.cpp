@@ -143,11 +143,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Run::prepareApplication();
 
-    // A picture decode, as a window does it for each of its pictures when it is created.
-    Picture kept = decodePicture(PictureId::Cover1); // loads the JPEG reader
-    measure("decode_cover_370x512", 5, [] { decodePicture(PictureId::Cover1); });
-    measure("decode_snowman_395x295", 5, [] { decodePicture(PictureId::Snowman1); });
-    measure("decode_car_295x105", 5, [] { decodePicture(PictureId::CarPlain); });
+    // A picture made ready for its display: at the normal scale from its stored copy, at any
+    // other from its full resolution (decoded here, without the scaling).
+    auto full = [](PictureId id) { builtInPicture(id)->fullResolution(); };
+    full(PictureId::Cover1); // loads the JPEG reader
+    measure("decode_cover_370x512", 5, [&] { full(PictureId::Cover1); });
+    measure("decode_snowman_395x295", 5, [&] { full(PictureId::Snowman1); });
+    measure("decode_car_295x105", 5, [&] { full(PictureId::CarPlain); });
+    measure("copy_cover_225x281", 5, [] { readDisplayCopy(PictureId::Cover1); });
+    measure("copy_snowman_177x129", 5, [] { readDisplayCopy(PictureId::Snowman1); });
+    measure("copy_car_201x49", 5, [] { readDisplayCopy(PictureId::CarPlain); });
 
     FixedRandom random;
     Run run;

@@ -89,16 +89,16 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
         describe(*label, row);
         built.labels.push_back(label);
     }
-    std::map<PictureId, Picture> decoded;
+    std::map<PictureId, Picture> pictures;
     for (const ImageRow &row : layout.images) {
         auto *image = new Image(&window);
         place(*image, row.name, row.box);
         if (row.holds) {
-            auto [it, inserted] = decoded.try_emplace(*row.holds);
+            auto [it, inserted] = pictures.try_emplace(*row.holds);
             if (inserted)
-                it->second = decodePicture(*row.holds);
-            image->setPicture(it->second);
+                it->second = builtInPicture(*row.holds);
             image->hide(); // a frame holder is never seen
+            image->setPicture(it->second);
         }
         describe(*image, row);
         built.images.push_back(image);
