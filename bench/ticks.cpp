@@ -161,10 +161,15 @@ int main(int argc, char *argv[])
     Form2 &start = navigation.startWindow();
     holdTimers(start);
     settle(start);
+    // What the program gets ready after the start window's first paint, while the pupil looks.
+    measure("prepare_ahead", 1, [&] {
+        while (!navigation.isPrepared())
+            QCoreApplication::processEvents();
+    });
 
     QTimer &slideshow = timerOf(start, "Timer1");
     QTimer &band = timerOf(start, "Timer2");
-    // The first cycle scales each cover to the display; later ones only show it.
+    // Every cover is ready: the first cycle only shows them, as later ones do.
     measure("slideshow_first_cycle", 3, [&] { tick(slideshow); });
     measure("slideshow_tick", 30, [&] { tick(slideshow); });
     // Both texts of the band have been drawn once before its ticks are measured.
@@ -172,7 +177,7 @@ int main(int argc, char *argv[])
     tick(band);
     measure("band_tick", 30, [&] { tick(band); });
 
-    // Form1 is created, shown and painted; the start window is hidden.
+    // Form1, built ahead, is loaded, shown and painted; the start window is hidden.
     measure("press_start", 1, [&] {
         button(start, "Command1").click();
         holdTimers(*navigation.exerciseWindow());

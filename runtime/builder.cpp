@@ -143,8 +143,7 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     }
     for (const TimerRow &row : layout.timers) {
         auto *timer = new Timer(&window, row.intervalMs);
-        timer->setObjectName(QString::fromLatin1(row.name));
-        timer->start(); // every timer is enabled when its window is created
+        timer->setObjectName(QString::fromLatin1(row.name)); // started by the window's first Show
         built.timers.push_back(timer);
     }
     new FocusFrame(&window);
