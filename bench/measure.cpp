@@ -1,10 +1,15 @@
 // Runs the program as it starts, for measuring from outside, and ends it at a chosen point:
 //   bench-measure start      quits once the start window has been painted;
-//   bench-measure exercise   presses the start button once the start window has been painted,
-//                            and quits once the exercise window has been painted;
+//   bench-measure exercise   once the start window has been painted and the program has got
+//                            the exercise window ready behind it (as it has long before a
+//                            pupil's first press), presses the start button, and quits once
+//                            the exercise window has been painted; prints the time from the
+//                            press to the end of that paint, "press-to-paint-us <µs>";
 //   bench-measure reward     does the same as "exercise", then poses a new subtraction, answers
 //                            it right and checks it, and goes on running with every timer and
 //                            both reward animations on.
+// Under callgrind, "exercise" and "reward" dump the counts before the press ("before-press")
+// and once the exercise window has been painted ("press"): that dump is the press alone.
 
 #include "fonts.h"
 #include "navigation.h"
@@ -12,6 +17,7 @@
 #include "run.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +25,12 @@
 #include <cstdio>
 #include <functional>
 #include <utility>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
+#endif
 
 using namespace afairesi;
 
@@ -62,6 +74,21 @@ void quit()
     QCoreApplication::exit(0);
 }
 
+// Runs an action once everything has been got ready ahead of the first press.
+void whenPrepared(Navigation &navigation, std::function<void()> action)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [&navigation, poll, action = std::move(action)] {
+        if (!navigation.isPrepared())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start();
+}
+
 // A new attempt, the right answer typed in, the check: the reward animations begin.
 void answerRight(Form1 &exercise)
 {
@@ -92,14 +119,25 @@ int main(int argc, char *argv[])
     if (what == "start") {
         afterFirstPaint(start, quit);
     } else {
-        // The start window is painted first, as it is when the pupil presses the start button.
+        // The start window is painted and the exercise window got ready, as they are when the
+        // pupil presses the start button.
+        static QElapsedTimer pressed;
         afterFirstPaint(start, [&navigation, &start, what] {
-            control<QPushButton>(start, "Command1").click();
-            Form1 &exercise = *navigation.exerciseWindow();
-            if (what == "exercise")
-                afterFirstPaint(exercise, quit);
-            else
-                afterFirstPaint(exercise, [&exercise] { answerRight(exercise); });
+            whenPrepared(navigation, [&navigation, &start, what] {
+                CALLGRIND_DUMP_STATS_AT("before-press");
+                pressed.start();
+                control<QPushButton>(start, "Command1").click();
+                Form1 &exercise = *navigation.exerciseWindow();
+                afterFirstPaint(exercise, [&exercise, what] {
+                    CALLGRIND_DUMP_STATS_AT("press");
+                    std::printf("press-to-paint-us %lld\n", pressed.nsecsElapsed() / 1000);
+                    std::fflush(stdout);
+                    if (what == "exercise")
+                        quit();
+                    else
+                        answerRight(exercise);
+                });
+            });
         });
     }
     return QApplication::exec();
