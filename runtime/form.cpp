@@ -51,7 +51,7 @@ QString Form::pupilMessage(const RuntimeError &) const
 
 void Form::prepareDrawing()
 {
-    if (isVisible())
+    if (m_loaded) // shown already: it has been drawn on screen
         return;
     (void)grab();
 }
