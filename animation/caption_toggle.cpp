@@ -33,6 +33,7 @@ void CaptionToggle::Tick()
 {
     setTextOf(m_display, textOf(m_secondNext ? m_second : m_first));
     m_secondNext = !m_secondNext;
+    m_renderings.keep();
 }
 
 } // namespace afairesi

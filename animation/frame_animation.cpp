@@ -14,4 +14,11 @@ void FrameAnimation::Tick()
     m_step = m_step + 1 == m_frames.size() ? 0 : m_step + 1;
 }
 
+void FrameAnimation::prepareFrames() const
+{
+    for (const Image *frame : m_frames)
+        if (frame->Picture())
+            frame->Picture()->readyAt(m_display.devicePixels());
+}
+
 } // namespace afairesi

@@ -29,6 +29,10 @@ public:
     // The frame that the next tick shows.
     std::size_t Step() const { return m_step; }
 
+    // Makes every frame's picture ready for the display's box, so that a tick only hands a
+    // ready picture over. The window calls it ahead of time, when nothing else is to be done.
+    void prepareFrames() const;
+
 private:
     Image &m_display;
     std::vector<const Image *> m_frames;

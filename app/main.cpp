@@ -1,5 +1,6 @@
 // afairesi: a pupil practises subtraction from 10.
 
+#include "fonts.h"
 #include "identity.h"
 #include "navigation.h"
 #include "random_source.h"
@@ -86,6 +87,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    afairesi::useOnlyFontFiles(afairesi::fontFiles()); // before Qt reads any font configuration
     qtHandler = qInstallMessageHandler(whileOpeningTheWindowSystem);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);

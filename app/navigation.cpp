@@ -1,8 +1,20 @@
 #include "navigation.h"
 
+#include "run.h"
+
 namespace afairesi {
 
-Navigation::Navigation(Run &run, RandomSource &random) : m_run(run), m_random(random) {}
+Navigation::Navigation(Run &run, RandomSource &random)
+    : m_run(run), m_random(random), m_steps{
+                                        [this] { m_form2->prepareFrames(); },
+                                        [this] { form1(); },
+                                        [this] { form1().prepareFrames(); },
+                                        [this] { form1().prepareDrawing(); },
+                                    }
+{
+    m_idle.setInterval(0);
+    QObject::connect(&m_idle, &QTimer::timeout, [this] { prepareNextStep(); });
+}
 
 Navigation::~Navigation() = default;
 
@@ -10,7 +22,31 @@ void Navigation::start()
 {
     m_form2 = std::make_unique<Form2>(m_run);
     QObject::connect(m_form2.get(), &Form2::startRequested, [this] { goToExercise(); });
+    // Once that first paint is over.
+    QObject::connect(
+        m_form2.get(), &Form::firstPainted, m_form2.get(),
+        [this] {
+            if (!isPrepared())
+                m_idle.start();
+        },
+        Qt::QueuedConnection);
     m_form2->Show();
+}
+
+void Navigation::prepareNextStep()
+{
+    if (isPrepared() || m_run.hasEnded()) {
+        m_idle.stop();
+        return;
+    }
+    m_steps[m_nextStep++]();
+}
+
+void Navigation::prepareNow()
+{
+    while (!isPrepared() && !m_run.hasEnded())
+        prepareNextStep();
+    m_idle.stop();
 }
 
 Form1 &Navigation::form1()

@@ -1,8 +1,8 @@
 #pragma once
 
-// A picture is decoded once and then shared: frame holders and display images hold the same
-// decoded picture, never a copy. Drawing it scaled to a box is cached on the picture itself,
-// so a picture handed to a display is scaled the first time it is shown there and never again.
+// A picture is shared, never copied: frame holders and display images hold the same picture.
+// It is made ready for the size that its display shows it at once, ahead of time, and drawing
+// it is then only a copy of pixels: no paint and no tick decodes or scales a picture.
 
 #include "picture_list.h"
 
@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace afairesi {
@@ -17,22 +18,43 @@ namespace afairesi {
 class PictureData
 {
 public:
+    // A built-in picture; nothing is decoded until it is made ready.
+    explicit PictureData(PictureId id) : m_id(id) {}
+    // A picture made in memory.
     explicit PictureData(QImage image) : m_image(std::move(image)) {}
 
-    const QImage &image() const { return m_image; }
-    // The picture stretched to exactly this many device pixels, smoothly filtered from its full
-    // resolution. The pixmap shares its pixels with the cache.
-    QPixmap scaledTo(QSize devicePixels) const;
+    // Which built-in picture it is; none for a picture made in memory.
+    std::optional<PictureId> id() const { return m_id; }
+
+    // The picture at its full resolution, decoded afresh for a built-in one (the program keeps
+    // only the sizes it draws at).
+    QImage fullResolution() const;
+
+    // The picture stretched to exactly this many device pixels, made ready the first time it
+    // is asked for at that size and kept: the copy stored at its display's size when that is
+    // the size asked for, otherwise smoothly filtered from the full resolution (so that other
+    // scales are as crisp as the screen allows). The pixmap shares its pixels with the picture.
+    QPixmap readyAt(QSize devicePixels) const;
+    bool isReadyAt(QSize devicePixels) const;
+
+    // How many times the picture has been decoded and scaled to a size.
+    int preparations() const { return m_preparations; }
 
 private:
-    QImage m_image;
-    mutable std::vector<QPixmap> m_scaled; // a picture is shown at one or two sizes
+    std::optional<PictureId> m_id;
+    QImage m_image;                       // a picture made in memory
+    mutable std::vector<QPixmap> m_ready; // one size, or two after a change of screen
+    mutable int m_preparations = 0;
 };
 
 // A shared handle; the null handle is "no picture", and an image given it shows nothing.
 using Picture = std::shared_ptr<const PictureData>;
 
-// Decodes a built-in picture. A picture that fails to decode comes back as no picture.
-Picture decodePicture(PictureId picture);
+// A built-in picture.
+Picture builtInPicture(PictureId picture);
+
+// The built-in picture at its display's size, from its stored copy, decoded now. A copy that
+// cannot be read comes back null.
+QImage readDisplayCopy(PictureId picture);
 
 } // namespace afairesi

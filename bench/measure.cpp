@@ -1,7 +1,10 @@
 // Runs the program as it starts, for measuring from outside, and ends it at a chosen point:
 //   bench-measure start      quits once the start window has been painted;
-//   bench-measure exercise   presses the start button once the start window has been painted,
-//                            and quits once the exercise window has been painted;
+//   bench-measure exercise   once the start window has been painted and the program has got
+//                            the exercise window ready behind it (as it has long before a
+//                            pupil's first press), presses the start button, and quits once
+//                            the exercise window has been painted; prints the time from the
+//                            press to the end of that paint, "press-to-paint-us <µs>";
 //   bench-measure reward     does the same as "exercise", then poses a new subtraction, answers
 //                            it right and checks it, and goes on running with every timer and
 //                            both reward animations on;
@@ -9,12 +12,17 @@
 //                            does the same as "exercise", then poses a new subtraction and
 //                            pastes a megabyte of digits, or types one digit, into the answer
 //                            box, which keeps the focus, and goes on running.
+// Under callgrind, "exercise" and the modes after it dump the counts before the press
+// ("before-press") and once the exercise window has been painted ("press"): that dump is the
+// press alone.
 
+#include "fonts.h"
 #include "navigation.h"
 #include "random_source.h"
 #include "run.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +30,12 @@
 #include <cstdio>
 #include <functional>
 #include <utility>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
+#endif
 
 using namespace afairesi;
 
@@ -65,6 +79,21 @@ void quit()
     QCoreApplication::exit(0);
 }
 
+// Runs an action once everything has been got ready ahead of the first press.
+void whenPrepared(Navigation &navigation, std::function<void()> action)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [&navigation, poll, action = std::move(action)] {
+        if (!navigation.isPrepared())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start();
+}
+
 // A new attempt, the right answer typed in, the check: the reward animations begin.
 void answerRight(Form1 &exercise)
 {
@@ -93,6 +122,7 @@ int main(int argc, char *argv[])
         std::fputs("usage: bench-measure start|exercise|reward|long-answer|short-answer\n", stderr);
         return 2;
     }
+    useOnlyFontFiles(fontFiles()); // as the program does
     QApplication app(argc, argv);
     Run::prepareApplication();
     Run run;
@@ -104,19 +134,28 @@ int main(int argc, char *argv[])
     if (what == "start") {
         afterFirstPaint(start, quit);
     } else {
-        // The start window is painted first, as it is when the pupil presses the start button.
+        // The start window is painted and the exercise window got ready, as they are when the
+        // pupil presses the start button.
+        static QElapsedTimer pressed;
         afterFirstPaint(start, [&navigation, &start, what] {
-            control<QPushButton>(start, "Command1").click();
-            Form1 &exercise = *navigation.exerciseWindow();
-            if (what == "exercise")
-                afterFirstPaint(exercise, quit);
-            else if (what == "reward")
-                afterFirstPaint(exercise, [&exercise] { answerRight(exercise); });
-            else
+            whenPrepared(navigation, [&navigation, &start, what] {
+                CALLGRIND_DUMP_STATS_AT("before-press");
+                pressed.start();
+                control<QPushButton>(start, "Command1").click();
+                Form1 &exercise = *navigation.exerciseWindow();
                 afterFirstPaint(exercise, [&exercise, what] {
-                    answerWith(exercise, what == "long-answer" ? QString(1 << 20, u'7')
-                                                               : QStringLiteral("7"));
+                    CALLGRIND_DUMP_STATS_AT("press");
+                    std::printf("press-to-paint-us %lld\n", pressed.nsecsElapsed() / 1000);
+                    std::fflush(stdout);
+                    if (what == "exercise")
+                        quit();
+                    else if (what == "reward")
+                        answerRight(exercise);
+                    else
+                        answerWith(exercise, what == "long-answer" ? QString(1 << 20, u'7')
+                                                                   : QStringLiteral("7"));
                 });
+            });
         });
     }
     return QApplication::exec();

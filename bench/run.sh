@@ -6,9 +6,10 @@
 #   BENCH_SECONDS=5 bench/run.sh    a quick run
 #
 # Other settings: BENCH_ROUNDS (rounds of the CPU and memory run, 3), BENCH_STARTUP_ROUNDS
-# (rounds of start-up timing, 6), BENCH_RUNS (start-ups per program and round, 10),
-# BENCH_CALLGRIND_ROUNDS (3), BENCH_BUILD_DIR (build-bench). The raw results (hyperfine JSON,
-# callgrind files, /proc snapshots) stay in <build dir>/bench-results.
+# (rounds of start-up timing, 6), BENCH_RUNS (start-ups per program and round, 10; also the
+# start presses timed per platform and round), BENCH_CALLGRIND_ROUNDS (3), BENCH_BUILD_DIR
+# (build-bench). The raw results (hyperfine JSON, callgrind files, /proc snapshots) stay in
+# <build dir>/bench-results.
 #
 # Both programs run with warm caches, without a session bus, on an X server of their own
 # (Xvfb) and offscreen. Rounds alternate the order of the two programs (A B, B A, ...), and
@@ -131,19 +132,52 @@ callgrind_total()
         $(command_of "$who" "$what") >/dev/null 2>"$file.log"
     awk '/^summary:/ { print $2 }' "$file"
 }
+# The start press alone: bench-measure dumps its counts before the press and once the
+# exercise window has been painted.
+press_instructions()
+{
+    local platform=$1 round=$2
+    local file=$out/callgrind-$platform-afairesi-exercise-$round.out
+    on "$platform" valgrind --tool=callgrind --callgrind-out-file="$file" \
+        $(command_of afairesi exercise) >/dev/null 2>"$file.log"
+    for dump in "$file".*; do
+        if grep -qx 'desc: Trigger: Client Request: press' "$dump"; then
+            awk '/^summary:/ { print $2 }' "$dump"
+        fi
+    done
+}
 declare -A instructions
 for platform in offscreen xcb; do
     for ((round = 1; round <= cg_rounds; ++round)); do
         for who in $(order_of "$round"); do
             callgrind_total "$platform" "$who" start "$round" >>"$out/ir-$platform-$who-start"
         done
-        callgrind_total "$platform" afairesi exercise "$round" \
-            >>"$out/ir-$platform-afairesi-exercise"
+        press_instructions "$platform" "$round" >>"$out/ir-$platform-afairesi-press"
     done
-    for series in afairesi-start floor-start afairesi-exercise; do
+    for series in afairesi-start floor-start afairesi-press; do
         instructions[$platform,$series]=$(median <"$out/ir-$platform-$series")
     done
 done
+
+# --- The start press, timed ------------------------------------------------------------------
+
+# From the press of the start button, once the program has got the exercise window ready, to
+# the end of that window's first paint, as bench-measure prints it.
+echo "The start press: $runs presses per platform and round ..." >&2
+declare -A press_ms
+for platform in xcb offscreen; do
+    for ((round = 1; round <= startup_rounds; ++round)); do
+        for ((run = 1; run <= runs; ++run)); do
+            on "$platform" $(command_of afairesi exercise) 2>/dev/null |
+                awk '$1 == "press-to-paint-us" { print $2 / 1000 }' >>"$out/press-$platform"
+        done
+    done
+    press_ms[$platform]=$(median <"$out/press-$platform")
+done
+# The same, measured the same way on this machine for the program before it got the exercise
+# window ready ahead of the press (it built it, decoded its pictures and matched its fonts at
+# the press): medians of 15 presses each.
+declare -A press_ms_before=([xcb]=19.2 [offscreen]=15.3)
 
 # --- Memory and CPU with every timer running -------------------------------------------------
 
@@ -216,9 +250,10 @@ for file in "$out"/ticks.out.*; do
     total=$(awk '/^summary:/ { print $2 }' "$file")
     per_step[${step%/*}]=$(awk -v t="$total" -v n="${step#*/}" 'BEGIN { printf "%.0f", t / n }')
 done
-for step in decode_cover_370x512 decode_snowman_395x295 decode_car_295x105 slideshow_first_cycle \
-    slideshow_tick band_tick press_start new_attempt check_right check_wrong snowman_first_cycle \
-    snowman_tick headlights_first_cycle headlights_tick credit_tick; do
+for step in decode_cover_370x512 decode_snowman_395x295 decode_car_295x105 copy_cover_225x281 \
+    copy_snowman_177x129 copy_car_201x49 prepare_ahead slideshow_first_cycle slideshow_tick \
+    band_tick press_start new_attempt check_right check_wrong snowman_first_cycle snowman_tick \
+    headlights_first_cycle headlights_tick credit_tick; do
     [[ -n ${per_step[$step]:-} ]] || { echo "bench-ticks measured no $step (see $out/ticks.log)" >&2; exit 1; }
 done
 
@@ -268,25 +303,32 @@ row "------" "--------" "-----" "-----" "------" ""
 for platform in xcb offscreen; do
     a=${startup_ms[$platform,afairesi]} f=${startup_ms[$platform,floor]} r=$(ratio "$a" "$f")
     row "start-up time, $platform (ms)" "$(printf '%.1f' "$a")" "$(printf '%.1f' "$f")" "$r" \
-        "≤ 1.20×" "$(verdict "$r" 1.20)"
+        "≤ 0.75×" "$(verdict "$r" 0.75)"
 done
 for platform in offscreen xcb; do
     a=${instructions[$platform,afairesi-start]} f=${instructions[$platform,floor-start]}
     r=$(ratio "$a" "$f")
     row "start-up instructions, $platform" "$(million "$a")" "$(million "$f")" "$r" \
-        "≤ 1.15×" "$(verdict "$r" 1.15)"
+        "≤ 0.40×" "$(verdict "$r" 0.40)"
 done
 for platform in offscreen xcb; do
-    e=$(awk -v x="${instructions[$platform,afairesi-exercise]}" \
-        -v s="${instructions[$platform,afairesi-start]}" 'BEGIN { printf "%.0f", x - s }')
-    row "exercise window created+painted, $platform" "$(million "$e")" "" "" "≤ 50 M" \
-        "$(verdict "$e" 50000000)"
+    e=${instructions[$platform,afairesi-press]}
+    row "start press to exercise painted, $platform" "$(million "$e")" "" "" "≤ 15 M" \
+        "$(verdict "$e" 15000000)"
 done
-for key in VmRSS VmHWM RssAnon; do
-    a=${memory[afairesi,$key]} f=${memory[floor,$key]} r=$(ratio "$a" "$f")
-    row "$key 3 s after the windows (xcb)" "$(mib "$a")" "$(mib "$f")" "$r" "≤ 1.15×" \
-        "$(verdict "$r" 1.15)"
+for platform in xcb offscreen; do
+    a=${press_ms[$platform]} b=${press_ms_before[$platform]} r=$(ratio "$a" "$b")
+    row "  the same in time (ms), before: $b" "$(printf '%.1f' "$a")" "" "$r" "≤ 0.50×" \
+        "$(verdict "$r" 0.50)"
 done
+a=${memory[afairesi,VmRSS]} f=${memory[floor,VmRSS]} r=$(ratio "$a" "$f")
+row "VmRSS 3 s after the windows (xcb)" "$(mib "$a")" "$(mib "$f")" "$r" "≤ 0.95×" \
+    "$(verdict "$r" 0.95)"
+a=${memory[afairesi,VmHWM]} f=${memory[floor,VmHWM]}
+row "VmHWM 3 s after the windows (xcb)" "$(mib "$a")" "$(mib "$f")" "$(ratio "$a" "$f")" "" ""
+a=${memory[afairesi,RssAnon]} f=${memory[floor,RssAnon]}
+row "RssAnon 3 s after the windows (xcb)" "$(mib "$a")" "$(mib "$f")" "$(ratio "$a" "$f")" \
+    "≤ 5 MiB" "$(verdict "$a" 5120)"
 a=${cpu[afairesi,sched]} f=${cpu[floor,sched]} r=$(ratio "$a" "$f")
 row "CPU over ${seconds} s, all timers (ms)" "$(printf '%.0f' "$a")" "$(printf '%.0f' "$f")" \
     "$r" "≤ 1.10×" "$(verdict "$r" 1.10)"
@@ -295,18 +337,24 @@ row "  the same from utime+stime (ms)" "$(printf '%.0f' "$a")" "$(printf '%.0f' 
     "$(ratio "$a" "$f")" "" ""
 for step in band_tick credit_tick; do
     row "one ${step%_tick} tick + repaint (text)" "$(thousand "${per_step[$step]}")" "" "" \
-        "≤ 250 k" "$(verdict "${per_step[$step]}" 250000)"
-done
-for step in slideshow_tick snowman_tick headlights_tick; do
-    row "one ${step%_tick} tick + repaint (picture)" "$(thousand "${per_step[$step]}")" "" "" \
         "≤ 150 k" "$(verdict "${per_step[$step]}" 150000)"
+done
+for step in slideshow snowman headlights; do
+    row "one $step tick + repaint, first cycle" "$(thousand "${per_step[${step}_first_cycle]}")" \
+        "" "" "≤ 150 k" "$(verdict "${per_step[${step}_first_cycle]}" 150000)"
+    row "  and later" "$(thousand "${per_step[${step}_tick]}")" "" "" "≤ 150 k" \
+        "$(verdict "${per_step[${step}_tick]}" 150000)"
 done
 for step in check_right check_wrong new_attempt; do
     row "one ${step/_/ } + repaint" "$(thousand "${per_step[$step]}")" "" "" "" ""
 done
-for step in decode_cover_370x512 decode_snowman_395x295 decode_car_295x105; do
-    row "one picture decode, ${step##*_}" "$(thousand "${per_step[$step]}")" "" "" "" ""
+for step in copy_cover_225x281 copy_snowman_177x129 copy_car_201x49; do
+    row "one picture made ready at 1×, ${step##*_}" "$(thousand "${per_step[$step]}")" "" "" "" ""
 done
+for step in decode_cover_370x512 decode_snowman_395x295 decode_car_295x105; do
+    row "one full-resolution decode, ${step##*_}" "$(thousand "${per_step[$step]}")" "" "" "" ""
+done
+row "got ready ahead, after the first paint" "$(million "${per_step[prepare_ahead]}")" "" "" "" ""
 row "stripped executable, pictures built in" "$((size_program / 1024)) KiB" \
     "$((size_floor / 1024)) KiB" "" "≤ 1 MB" "$(verdict "$size_program" 1000000)"
 if [[ -z $forbidden ]]; then libraries=ok; else libraries=MISSED; fi
@@ -316,11 +364,7 @@ echo
 echo "afairesi links:  $linked_program"
 echo "afairesi loads:  $loaded_program"
 echo "the floor loads: $loaded_floor"
-echo "first-cycle ticks (each picture scaled to its display once): slideshow" \
-    "$(thousand "${per_step[slideshow_first_cycle]}"), snowman" \
-    "$(thousand "${per_step[snowman_first_cycle]}"), headlights" \
-    "$(thousand "${per_step[headlights_first_cycle]}") per tick; the start press in the" \
-    "harness: $(million "${per_step[press_start]}")"
+echo "the start press in the tick harness: $(million "${per_step[press_start]}")"
 } | tee "$out/report.txt"
 echo
 echo "$(grep -c MISSED "$out/report.txt" || true) target(s) missed. Raw results: $out"

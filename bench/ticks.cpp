@@ -4,11 +4,13 @@
 //
 // Run it under callgrind to count instructions:
 //   valgrind --tool=callgrind bench-ticks
-// The counters are zeroed before each measured step and dumped after it under the step's
-// name, "<step>/<repeats>"; the dump's total divided by the repeats is the cost of one. The
-// counts cover every thread (Qt scales and converts large images on worker threads). Without
-// valgrind it prints the wall time of one instead.
+// Before each measured step the counters of every thread are dumped under the name "between"
+// and thrown away (zeroing counts only the calling thread, so work left on a worker thread
+// would otherwise fall into the next step); after it they are dumped under the step's name,
+// "<step>/<repeats>", and the dump's total divided by the repeats is the cost of one. The
+// counts cover every thread. Without valgrind it prints the wall time of one instead.
 
+#include "fonts.h"
 #include "navigation.h"
 #include "picture.h"
 #include "random_source.h"
@@ -26,7 +28,6 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
-#define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
 #define RUNNING_ON_VALGRIND 0
 #endif
@@ -120,7 +121,7 @@ void measure(const char *step, int repeats, const std::function<void()> &once)
     QElapsedTimer clock;
     clock.start();
     const QByteArray name = QByteArray(step) + '/' + QByteArray::number(repeats);
-    CALLGRIND_ZERO_STATS;
+    CALLGRIND_DUMP_STATS_AT("between");
     for (int i = 0; i < repeats; ++i)
         once();
     CALLGRIND_DUMP_STATS_AT(name.constData());
@@ -138,14 +139,20 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOnlyFontFiles(fontFiles()); // as the program does
     QApplication app(argc, argv);
     Run::prepareApplication();
 
-    // A picture decode, as a window does it for each of its pictures when it is created.
-    Picture kept = decodePicture(PictureId::Cover1); // loads the JPEG reader
-    measure("decode_cover_370x512", 5, [] { decodePicture(PictureId::Cover1); });
-    measure("decode_snowman_395x295", 5, [] { decodePicture(PictureId::Snowman1); });
-    measure("decode_car_295x105", 5, [] { decodePicture(PictureId::CarPlain); });
+    // A picture made ready for its display: at the normal scale from its stored copy, at any
+    // other from its full resolution (decoded here, without the scaling).
+    auto full = [](PictureId id) { builtInPicture(id)->fullResolution(); };
+    full(PictureId::Cover1); // loads the JPEG reader
+    measure("decode_cover_370x512", 5, [&] { full(PictureId::Cover1); });
+    measure("decode_snowman_395x295", 5, [&] { full(PictureId::Snowman1); });
+    measure("decode_car_295x105", 5, [&] { full(PictureId::CarPlain); });
+    measure("copy_cover_225x281", 5, [] { readDisplayCopy(PictureId::Cover1); });
+    measure("copy_snowman_177x129", 5, [] { readDisplayCopy(PictureId::Snowman1); });
+    measure("copy_car_201x49", 5, [] { readDisplayCopy(PictureId::CarPlain); });
 
     FixedRandom random;
     Run run;
@@ -154,16 +161,23 @@ int main(int argc, char *argv[])
     Form2 &start = navigation.startWindow();
     holdTimers(start);
     settle(start);
+    // What the program gets ready after the start window's first paint, while the pupil looks.
+    measure("prepare_ahead", 1, [&] {
+        while (!navigation.isPrepared())
+            QCoreApplication::processEvents();
+    });
 
     QTimer &slideshow = timerOf(start, "Timer1");
     QTimer &band = timerOf(start, "Timer2");
-    // The first cycle scales each cover to the display; later ones only show it.
+    // Every cover is ready: the first cycle only shows them, as later ones do.
     measure("slideshow_first_cycle", 3, [&] { tick(slideshow); });
     measure("slideshow_tick", 30, [&] { tick(slideshow); });
+    // Both texts of the band have been drawn once before its ticks are measured.
+    tick(band);
     tick(band);
     measure("band_tick", 30, [&] { tick(band); });
 
-    // Form1 is created, shown and painted; the start window is hidden.
+    // Form1, built ahead, is loaded, shown and painted; the start window is hidden.
     measure("press_start", 1, [&] {
         button(start, "Command1").click();
         holdTimers(*navigation.exerciseWindow());
@@ -202,6 +216,7 @@ int main(int argc, char *argv[])
     measure("snowman_tick", 60, [&] { tick(snowman); });
     measure("headlights_first_cycle", 9, [&] { tick(headlights); });
     measure("headlights_tick", 90, [&] { tick(headlights); });
+    tick(credit);
     tick(credit);
     measure("credit_tick", 30, [&] { tick(credit); });
     return 0;

@@ -27,6 +27,12 @@ public:
     // Messages lie over the instructions, clear of the buttons that they name.
     QRect messageArea() const override { return Text1.geometry(); }
 
+    void prepareFrames() override
+    {
+        snowman.prepareFrames();
+        headlights.prepareFrames();
+    }
+
 Q_SIGNALS:
     // The pupil asks to go back to the start window.
     void returnRequested();

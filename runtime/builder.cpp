@@ -93,16 +93,16 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
         describe(*label, row);
         built.labels.push_back(label);
     }
-    std::map<PictureId, Picture> decoded;
+    std::map<PictureId, Picture> pictures;
     for (const ImageRow &row : layout.images) {
         auto *image = new Image(&window);
         place(*image, row.name, row.box);
         if (row.holds) {
-            auto [it, inserted] = decoded.try_emplace(*row.holds);
+            auto [it, inserted] = pictures.try_emplace(*row.holds);
             if (inserted)
-                it->second = decodePicture(*row.holds);
-            image->setPicture(it->second);
+                it->second = builtInPicture(*row.holds);
             image->hide(); // a frame holder is never seen
+            image->setPicture(it->second);
         }
         describe(*image, row);
         built.images.push_back(image);
@@ -146,8 +146,7 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     }
     for (const TimerRow &row : layout.timers) {
         auto *timer = new Timer(&window, row.intervalMs);
-        timer->setObjectName(QString::fromLatin1(row.name));
-        timer->start(); // every timer is enabled when its window is created
+        timer->setObjectName(QString::fromLatin1(row.name)); // started by the window's first Show
         built.timers.push_back(timer);
     }
     new FocusFrame(&window);

@@ -23,7 +23,7 @@ struct BuiltControls
 // them: labels and images at the bottom, the lines above them, text boxes and buttons on top.
 // Sets the window's caption, colour, place and fixed size, the Tab order, what a screen reader
 // says of each control, and a focus frame that shows where the keyboard is. Each frame holder
-// gets its picture; each distinct picture is decoded once per window and shared.
+// gets its picture; each distinct picture is one per window, shared by its holders.
 BuiltControls buildForm(QWidget &window, const FormLayout &layout);
 
 } // namespace afairesi

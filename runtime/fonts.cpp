@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <fontconfig/fontconfig.h>
 
 namespace afairesi {
 
@@ -20,6 +21,16 @@ constexpr std::array kStandIns{
     FontStandIn{"Palatino Linotype", "P052"},
     FontStandIn{"Monotype Corsiva", "Z003"},
     FontStandIn{"MS Sans Serif", "Liberation Sans"},
+};
+
+// The OpenType and TrueType files of the faces the layouts use (every Palatino is bold, every
+// Corsiva bold italic), and DejaVu Sans from fonts-dejavu-core for characters none of them has.
+constexpr std::array kFontFiles{
+    "/usr/share/fonts/opentype/urw-base35/P052-Bold.otf",
+    "/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf",
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
 
 QString standInFor(const char *face)
@@ -41,6 +52,32 @@ QFont makeFont(const LayoutFont &wanted)
     font.setItalic(wanted.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+std::span<const char *const> fontFiles()
+{
+    return kFontFiles;
+}
+
+bool useOnlyFontFiles(std::span<const char *const> files)
+{
+    // An empty configuration reads no configuration file, and caches nothing: each face is
+    // read from its own file.
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return false;
+    for (const char *file : files) {
+        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(file))) {
+            qWarning("afairesi: the font file %s is missing; drawing with the system's fonts "
+                     "instead, which may look different",
+                     file);
+            FcConfigDestroy(config);
+            return false;
+        }
+    }
+    const bool used = FcConfigSetCurrent(config); // takes a reference of its own
+    FcConfigDestroy(config);
+    return used;
 }
 
 } // namespace afairesi

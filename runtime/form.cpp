@@ -23,6 +23,8 @@ void Form::Show()
 {
     if (!m_loaded) {
         m_loaded = true;
+        for (Timer *timer : m_built.timers)
+            timer->start(); // every timer is enabled when the window comes into being
         if (m_built.firstTabStop)
             m_built.firstTabStop->setFocus(Qt::TabFocusReason);
         dispatch([this] { Form_Load(); });
@@ -52,6 +54,23 @@ void Form::dispatch(const std::function<void()> &handler)
 QString Form::pupilMessage(const RuntimeError &) const
 {
     return QString::fromUtf16(run::kSomethingWentWrong);
+}
+
+void Form::prepareDrawing()
+{
+    if (m_loaded) // shown already: it has been drawn on screen
+        return;
+    (void)grab();
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Drawing off screen (prepareDrawing) paints the window too, but not on screen.
+    if (!m_painted && isVisible()) {
+        m_painted = true;
+        Q_EMIT firstPainted();
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

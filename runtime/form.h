@@ -1,8 +1,9 @@
 #pragma once
 
-// A window of the program: built from its layout when it comes into being, loaded once
-// (Form_Load) the first time it is shown, and never unloaded: Hide keeps every control, text,
-// timer and window variable alive until the run ends.
+// A window of the program: built from its layout, loaded once (Form_Load) the first time it is
+// shown, and never unloaded: Hide keeps every control, text, timer and window variable alive
+// until the run ends. For the pupil the window comes into being at that first Show: its timers
+// start then, whenever it was built, so that a window built ahead of time ticks no earlier.
 
 #include "builder.h"
 #include "command_button.h"
@@ -39,6 +40,17 @@ public:
     // without changing anything the pupil sees or moving the focus.
     void announce(const QString &message, const QString &detail = {});
 
+    // Ahead of time, while the pupil has nothing to wait for: the window's frame animations
+    // make their pictures ready for their displays...
+    virtual void prepareFrames() {}
+    // ... and a window not shown yet is drawn once off screen, which loads its fonts and their
+    // glyphs, so that its first Show only paints.
+    void prepareDrawing();
+
+Q_SIGNALS:
+    // The window has been painted on screen for the first time.
+    void firstPainted();
+
 protected:
     Form(Run &run, const FormLayout &layout);
 
@@ -71,6 +83,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     virtual void closeBox();
 
+    void paintEvent(QPaintEvent *event) override;
+
     Run &run() const { return m_run; }
     const BuiltControls &built() const { return m_built; }
 
@@ -84,6 +98,7 @@ private:
     BuiltControls m_built;
     Announcer *m_announcer;
     bool m_loaded = false;
+    bool m_painted = false;
 };
 
 namespace detail {

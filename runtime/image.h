@@ -15,7 +15,12 @@ public:
     explicit Image(QWidget *parent);
 
     const afairesi::Picture &Picture() const { return m_picture; }
+    // A display (an image that is not hidden) has its picture made ready for its box when it is
+    // given it, so that painting only draws; a hidden frame holder only keeps it.
     void setPicture(afairesi::Picture picture);
+
+    // The size of the box in device pixels: what a picture shown here is made ready for.
+    QSize devicePixels() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

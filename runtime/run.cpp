@@ -46,6 +46,9 @@ void Run::prepareApplication()
         QCoreApplication::installTranslator(greek);
     else
         qWarning("afairesi: Qt's own texts stay in English: no Greek translation built in");
+    // The application's font first: a widget or style made before it would load Qt's own
+    // default face for nothing.
+    QApplication::setFont(makeFont(kDefaultFont));
     QApplication::setStyle(u"Fusion"_s);
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);

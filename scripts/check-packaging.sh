@@ -180,7 +180,7 @@ depends_on() { tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -
 for dep in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
     check "Depends on $dep (found by dpkg-shlibdeps)" depends_on "$dep"
 done
-for dep in qt6-qpa-plugins fonts-urw-base35 fonts-liberation2; do
+for dep in qt6-qpa-plugins fonts-urw-base35 fonts-liberation2 fonts-dejavu-core; do
     check "Depends on $dep" depends_on "$dep"
 done
 check "the Depends can be met on this system (apt-get --simulate)" \

@@ -10,7 +10,9 @@ packages=(
     qt6-base-dev qt6-qpa-plugins        # Qt 6 Widgets, Qt Test, the platform plugins
     qt6-base-private-dev                # the tests listen as a screen reader would
     qt6-tools-dev qt6-l10n-tools        # lrelease, for the Greek of Qt's own texts
+    libfontconfig-dev                   # the program gives fontconfig its own font files
     fonts-urw-base35 fonts-liberation2  # the stand-ins for the window designer's fonts
+    fonts-dejavu-core                   # and the face for characters the stand-ins lack
     desktop-file-utils appstream        # the validators of the desktop entry and metainfo
     dpkg-dev file                       # dpkg-shlibdeps and file, for the Debian package's dependencies
     clang-format                        # the check that the code keeps its format

@@ -4,9 +4,12 @@
 #include "caption_toggle.h"
 #include "exercise_texts.h"
 #include "form1.h"
+#include "form2_layout.h"
 #include "frame_animation.h"
 #include "windows.h"
 
+#include <QAccessible>
+#include <QLineEdit>
 #include <QtTest>
 #include <memory>
 
@@ -136,6 +139,59 @@ private Q_SLOTS:
         first.setText(u"uno"_s);
         toggle.Tick();
         QCOMPARE(display.Text(), u"uno"_s);
+    }
+
+    // A toggle's display paints each of its two texts from a kept rendering once it has shown
+    // it: the same pixels as the box would paint itself, made twice and never again. With the
+    // keyboard focus the box paints itself, so that what is typed and the caret show, and a
+    // screen reader always reads its text.
+    void captionToggleKeepsTheRenderingsOfItsTexts()
+    {
+        QWidget window;
+        window.resize(400, 100);
+        TextBox display(&window), first(&window), second(&window), plain(&window);
+        QLineEdit elsewhere(&window); // where the focus is while nobody types into the band
+        elsewhere.setGeometry(0, 50, 100, 30);
+        for (TextBox *box : {&display, &plain}) {
+            box->setGeometry(0, 0, 200, 40);
+            box->setFont(makeFont(form2::kPalatino14Bold));
+            box->setAlignment(Qt::AlignCenter);
+        }
+        first.setText(QStringLiteral("Καλή αρχή"));
+        second.setText(QStringLiteral("www.example.org"));
+        first.hide();
+        second.hide();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        elsewhere.setFocus();
+        CaptionToggle toggle(display, first, second);
+        for (int tick = 0; tick < 6; ++tick) {
+            toggle.Tick();
+            plain.setText(display.Text());
+            QCOMPARE(display.grab().toImage(), plain.grab().toImage());
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&display);
+            QCOMPARE(spoken->text(QAccessible::Value), display.Text());
+        }
+        QCOMPARE(toggle.renderings().renderings(), 2);
+
+        // The pupil clicks into the band and types over it.
+        const QImage lastTick = display.grab().toImage();
+        display.setFocus();
+        QVERIFY(display.hasFocus());
+        QVERIFY(display.grab().toImage() != lastTick); // the caret shows
+        display.selectAll();
+        test::typeText(display, QStringLiteral("ΑΒΓ"));
+        QCOMPARE(display.Text(), QStringLiteral("ΑΒΓ"));
+        QVERIFY(display.grab().toImage() != lastTick);
+        // The focus moves on; the typed text stays until the next tick, painted as ever.
+        elsewhere.setFocus();
+        QVERIFY(!display.hasFocus());
+        plain.setText(display.Text());
+        QCOMPARE(display.grab().toImage(), plain.grab().toImage());
+        toggle.Tick();
+        plain.setText(display.Text());
+        QCOMPARE(display.grab().toImage(), plain.grab().toImage());
+        QCOMPARE(toggle.renderings().renderings(), 2);
     }
 
     // --- The exercise window's animations --------------------------------------------------

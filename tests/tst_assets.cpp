@@ -1,5 +1,6 @@
 // The built-in pictures: each is a baseline JPEG that decodes, has the shape its display
-// expects, and reaches the right frame holders, shared and never copied.
+// expects, and reaches the right frame holders, shared and never copied; its copy at its
+// display's size shows the same picture, and the displays draw that copy as it is.
 
 #include "form1.h"
 #include "form2.h"
@@ -7,6 +8,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <cmath>
 #include <set>
 
 using namespace afairesi;
@@ -44,6 +46,23 @@ FrameHeader frameHeader(const QByteArray &jpeg)
         at += 2 + length;
     }
     return header;
+}
+
+// The peak signal-to-noise ratio of two pictures of one size, over their three colours, in dB.
+double psnr(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 0;
+    double squares = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                squares += d * d;
+        }
+    if (squares == 0)
+        return 100;
+    return 10 * std::log10(255.0 * 255.0 * 3 * a.width() * a.height() / squares);
 }
 
 QByteArray bytesOf(PictureId picture)
@@ -89,10 +108,84 @@ private Q_SLOTS:
         QCOMPARE(header.components, 3);
         QCOMPARE(header.sampling, QList<int>({0x22, 0x11, 0x11}));
 
-        const Picture decoded = decodePicture(picture);
-        QVERIFY(decoded);
-        const QSize size = decoded->image().size();
+        const QSize size = builtInPicture(picture)->fullResolution().size();
         QVERIFY(qAbs(double(size.width()) / size.height() / aspect - 1.0) < 0.03);
+    }
+
+    // The copy at the display's size is the same drawing: it differs from the full picture,
+    // scaled smoothly to that size, by no more than the full picture's JPEG compression; the
+    // copy of any other picture of its kind differs clearly.
+    void displayCopiesShowTheirPictures_data()
+    {
+        QTest::addColumn<PictureId>("picture");
+        QTest::addColumn<PictureId>("neighbour"); // another picture of the same size
+        using enum PictureId;
+        QTest::newRow("snowman1") << Snowman1 << Snowman2;
+        QTest::newRow("snowman2") << Snowman2 << Snowman3;
+        QTest::newRow("snowman3") << Snowman3 << Snowman4;
+        QTest::newRow("snowman4") << Snowman4 << Snowman5;
+        QTest::newRow("snowman5") << Snowman5 << Snowman6;
+        QTest::newRow("snowman6") << Snowman6 << Snowman5;
+        QTest::newRow("car plain") << CarPlain << CarFlaring;
+        QTest::newRow("car flaring") << CarFlaring << CarPlain;
+        QTest::newRow("cover1") << Cover1 << Cover2;
+        QTest::newRow("cover2") << Cover2 << Cover3;
+        QTest::newRow("cover3") << Cover3 << Cover1;
+    }
+    void displayCopiesShowTheirPictures()
+    {
+        QFETCH(PictureId, picture);
+        QFETCH(PictureId, neighbour);
+        const QImage copy = readDisplayCopy(picture);
+        const PictureSize stored = kDisplayCopySizes[std::size_t(picture)];
+        QCOMPARE(copy.size(), QSize(stored.width, stored.height));
+        QCOMPARE(copy.format(), QImage::Format_RGB32);
+        const QImage scaled = builtInPicture(picture)->fullResolution().scaled(
+            copy.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double same = psnr(copy, scaled);
+        QVERIFY2(same >= 26, qPrintable(QString::number(same)));
+        const double other = psnr(readDisplayCopy(neighbour), scaled);
+        QVERIFY2(other < 22, qPrintable(QString::number(other)));
+    }
+
+    // Every frame of an animation is kept at exactly the size of the display it is shown in,
+    // so that at the normal scale nothing is scaled.
+    void displayCopiesFitTheirDisplays()
+    {
+        FixedRandomSource random;
+        test::TestRun testRun;
+        Form1 form1(testRun.run, random);
+        Form2 form2(testRun.run);
+        const std::pair<QWidget *, std::vector<const char *>> shows[] = {
+            {&form2, {"c", "a", "b", "d"}},
+            {&form1, {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7"}},
+            {&form1,
+             {"Image8", "Image9", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15",
+              "Image16", "Image17"}},
+        };
+        for (const auto &[window, names] : shows) {
+            const QSize display = test::control<Image>(*window, names.front()).size();
+            for (auto name = names.begin() + 1; name != names.end(); ++name) {
+                const auto id = test::control<Image>(*window, *name).Picture()->id();
+                QVERIFY(id);
+                const PictureSize stored = kDisplayCopySizes[std::size_t(*id)];
+                QVERIFY2(QSize(stored.width, stored.height) == display, *name);
+            }
+        }
+    }
+
+    // At the normal scale the cover display draws the stored copy pixel for pixel (inside the
+    // slideshow's border, which lies over it).
+    void displaysDrawTheirCopiesAsTheyAre()
+    {
+        test::TestRun testRun;
+        Form2 form2(testRun.run);
+        form2.Show();
+        const QRect c = test::control<Image>(form2, "c").geometry();
+        const QRect inside(4, 4, c.width() - 8, c.height() - 8);
+        const QImage shown = form2.grab(inside.translated(c.topLeft())).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 readDisplayCopy(PictureId::Cover1).copy(inside));
     }
 
     void picturesFitTheirBudget()
@@ -112,15 +205,9 @@ private Q_SLOTS:
 
     void headlightsDifferOnlyAroundTheLamps()
     {
-        const QSize display(201, 49);
-        const QImage plain = decodePicture(PictureId::CarPlain)
-                                 ->image()
-                                 .scaled(display)
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage flaring = decodePicture(PictureId::CarFlaring)
-                                   ->image()
-                                   .scaled(display)
-                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage plain = readDisplayCopy(PictureId::CarPlain);
+        const QImage flaring = readDisplayCopy(PictureId::CarFlaring);
+        const QSize display = plain.size();
         // Columns where the two differ clearly: the lamps sit left and right of the middle,
         // and the middle (the grille and the number plate) stays as it is.
         int changed = 0;
@@ -140,8 +227,8 @@ private Q_SLOTS:
         QCOMPARE(changedInMiddle, 0);
     }
 
-    // Every hidden image of a window holds a picture, decoded once for that window and shared
-    // by every holder of it; the displays start empty. The headlights flash plain and flaring.
+    // Every hidden image of a window holds a picture, one for that window and shared by every
+    // holder of it; the displays start empty. The headlights flash plain and flaring.
     void holdersShareTheirPictures()
     {
         FixedRandomSource random;
@@ -157,7 +244,7 @@ private Q_SLOTS:
                     distinct.insert(image->Picture().get());
             }
         }
-        QCOMPARE(distinct.size(), kPictureResources.size()); // each picture decoded once
+        QCOMPARE(distinct.size(), kPictureResources.size()); // each picture once
 
         auto picture = [](QObject &window, const char *name) {
             return test::control<Image>(window, name).Picture();

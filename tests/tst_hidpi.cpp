@@ -44,7 +44,7 @@ private Q_SLOTS:
         // device pixels.
         const QImage expected =
             ui.Image7.Picture()
-                ->image()
+                ->fullResolution()
                 .scaled(QSize(354, 258), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                 .convertToFormat(image.format());
         const QPoint origin = ui.Image1.pos() * 2;

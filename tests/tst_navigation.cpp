@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <csignal>
 #include <memory>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +29,28 @@ private:
     test::Form2Controls &startUi() { return program->startControls(); }
     test::Form1Controls &exerciseUi() { return program->exerciseControls(); }
     void press(CommandButton &button) { QTest::mouseClick(&button, Qt::LeftButton); }
+
+    // The exercise window, built whether or not it has come into being for the pupil.
+    Form1 *builtExerciseWindow()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *form1 = qobject_cast<Form1 *>(window))
+                return form1;
+        return nullptr;
+    }
+    // How often any picture of either window has been decoded and scaled.
+    int preparations()
+    {
+        std::set<const PictureData *> pictures;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            for (const Image *image : window->findChildren<Image *>())
+                if (image->Picture())
+                    pictures.insert(image->Picture().get());
+        int total = 0;
+        for (const PictureData *picture : pictures)
+            total += picture->preparations();
+        return total;
+    }
 
 private Q_SLOTS:
     void initTestCase() { test::setUpApplication(); }
@@ -97,6 +120,62 @@ private Q_SLOTS:
         QVERIFY(start().isLoaded());
         QVERIFY(start().isVisible());
         QVERIFY(!program->navigation.exerciseWindow());
+    }
+
+    // Once the start window has been painted, the exercise window is got ready behind it in
+    // idle time, but it comes into being for the pupil only at the first press: Form_Load runs
+    // and its timers start then, so the credit line's first tick still comes one full
+    // interval after the press, and the reward timers never tick before it.
+    void exerciseWindowIsReadyAheadButComesIntoBeingAtThePress()
+    {
+        QVERIFY(!program->navigation.isPrepared());
+        QVERIFY(!builtExerciseWindow()); // nothing before the first paint
+        for (int pass = 0; pass < 100 && !program->navigation.isPrepared(); ++pass)
+            QCoreApplication::processEvents();
+        QVERIFY(program->navigation.isPrepared());
+
+        Form1 *ahead = builtExerciseWindow();
+        QVERIFY(ahead);
+        QVERIFY(!program->navigation.exerciseWindow());
+        QVERIFY(!ahead->isLoaded() && !ahead->isVisible());
+        for (const QTimer *timer : ahead->findChildren<QTimer *>())
+            QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+
+        press(startUi().Command1);
+        QCOMPARE(program->navigation.exerciseWindow(), ahead); // built once
+        QVERIFY(ahead->isLoaded() && ahead->isVisible());
+        QVERIFY(!start().isVisible());
+        QVERIFY(exerciseUi().Timer3.isActive());
+        QVERIFY(exerciseUi().Timer3.remainingTime() > 2000); // started at the press
+        QVERIFY(!exerciseUi().Timer1.isActive() && !exerciseUi().Timer2.isActive());
+        QCOMPARE(exerciseUi().Label3.Caption(), exerciseUi().Label4.Caption());
+        QCOMPARE(exercise().correctTally().value(), 0);
+        QCOMPARE(exercise().focusWidget(), &exerciseUi().c);
+    }
+
+    // After the preparation no tick decodes or scales a picture, in the first cycle of an
+    // animation or later, and no paint does either: a tick hands a ready picture over.
+    void ticksAndPaintsOnlyShowReadyPictures()
+    {
+        program->navigation.prepareNow();
+        press(startUi().Command1);
+        press(exerciseUi().Command1);
+        QTest::keyClicks(&exerciseUi().c, QStringLiteral("7"));
+        press(exerciseUi().Command2); // right: both reward animations run
+        const int before = preparations();
+        QVERIFY(before > 0);
+
+        for (int tick = 0; tick < 10; ++tick) {
+            QCOMPARE(deliverTicks(exercise(), "Timer1"), 1);
+            QCOMPARE(deliverTicks(exercise(), "Timer2"), 1);
+            (void)exercise().grab();
+        }
+        press(exerciseUi().Command3);
+        for (int tick = 0; tick < 4; ++tick) {
+            QCOMPARE(deliverTicks(start(), "Timer1"), 1);
+            (void)start().grab();
+        }
+        QCOMPARE(preparations(), before);
     }
 
     void startButtonCreatesTheExerciseWindowOnce()

@@ -7,9 +7,11 @@
 #include "windows.h"
 
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QRawFont>
-#include <QRegularExpression>
+#include <QTextLayout>
 #include <QtTest>
+#include <fontconfig/fontconfig.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -17,12 +19,6 @@ using namespace Qt::StringLiterals;
 using namespace afairesi;
 
 namespace {
-
-QString withoutFoundry(const QString &family)
-{
-    static const QRegularExpression foundry(u" \\[[^]]*\\]\\z"_s);
-    return QString(family).remove(foundry);
-}
 
 // The Greek letters a stand-in must draw: the capitals and small letters, final sigma, and the
 // letters with tonos and dialytika that Greek text is written with.
@@ -75,6 +71,43 @@ private Q_SLOTS:
 
     void layoutFontsAreDrawnByTheirStandIns_data();
     void layoutFontsAreDrawnByTheirStandIns();
+
+    // fontconfig holds the program's font files and nothing of the system's.
+    void onlyTheProgramsFontFiles()
+    {
+        QStringList held;
+        FcConfig *config = FcConfigGetCurrent();
+        for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
+            const FcFontSet *fonts = FcConfigGetFonts(config, set);
+            for (int i = 0; fonts && i < fonts->nfont; ++i) {
+                FcChar8 *file = nullptr;
+                QCOMPARE(FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file), FcResultMatch);
+                held << QString::fromUtf8(reinterpret_cast<const char *>(file));
+            }
+        }
+        QStringList wanted;
+        for (const char *file : fontFiles())
+            wanted << QString::fromUtf8(file);
+        held.sort();
+        wanted.sort();
+        QCOMPARE(held, wanted);
+    }
+
+    // A character that no stand-in has (a pupil may type anything into the band) is drawn by
+    // the one fallback face, not left out.
+    void charactersTheStandInsLackAreDrawnByTheFallbackFace()
+    {
+        const QFont font = makeFont(form2::kPalatino14Bold);
+        QTextLayout layout(QStringLiteral("Α☃"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            families << run.rawFont().familyName();
+        families.sort();
+        QCOMPARE(families, QStringList({QStringLiteral("DejaVu Sans"), QStringLiteral("P052")}));
+    }
 
     // The window designer placed everything on whole pixels (15 twips each): a value that is
     // not a multiple of 15 is a typing error in a row, which would shift its control.
@@ -163,10 +196,10 @@ void tst_Runtime::layoutFontsAreDrawnByTheirStandIns()
     QCOMPARE(font.italic(), italic);
     QCOMPARE(font.hintingPreference(), QFont::PreferNoHinting);
 
-    // Qt adds " [foundry]" to the family where one family comes from several foundries (the
-    // URW faces are installed both as Type 1 and as OpenType).
+    // One family from one file: no " [foundry]" that Qt adds where a family is installed
+    // twice (the URW faces are, as Type 1 and as OpenType).
     const QFontInfo info(font);
-    QCOMPARE(withoutFoundry(info.family()), family);
+    QCOMPARE(info.family(), family);
     QCOMPARE(info.pixelSize(), pixels);
     QCOMPARE(info.italic(), italic);
 

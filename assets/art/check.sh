@@ -30,6 +30,7 @@ decode() {
     case $1 in
         *.jpg) djpeg -pnm -outfile "$2" "$1" ;;
         *.png) pngtopam -alphapam "$1" >"$2" ;;
+        *.ppm) cp "$1" "$2" ;;
     esac
 }
 

@@ -36,6 +36,18 @@ quality() {
     esac
 }
 
+# The size, in pixels, of the display image that shows each picture at the normal scale
+# (Image1, Image8 and c in the window layouts): each picture is also kept at exactly that size,
+# ready to be shown without decoding a JPEG or scaling.
+display_size() {
+    case $1 in
+        snowman*) echo 177 129 ;;
+        car_*) echo 201 49 ;;
+        cover*) echo 225 281 ;;
+    esac
+}
+
+mkdir -p "$pictures/1x"
 for svg in "$work"/*.svg; do
     name=$(basename "$svg" .svg)
     rsvg-convert --background-color=white -o "$work/$name.png" "$svg"
@@ -43,6 +55,11 @@ for svg in "$work"/*.svg; do
     # Baseline JPEG, 4:2:0, optimised Huffman tables and no comments.
     cjpeg -quality "$(quality "$name")" -sample 2x2 -baseline -optimize \
         -dct int -outfile "$pictures/$name.jpg" "$work/$name.ppm"
+    # At its display size: the full drawing reduced by pixel mixing (each pixel the average of
+    # the area it covers), as the program's smooth scaling would reduce it, kept as a binary
+    # PPM (the build compresses it).
+    size=$(display_size "$name")
+    pamscale -xsize "${size% *}" -ysize "${size#* }" "$work/$name.ppm" >"$pictures/1x/$name.ppm"
 done
 
 # The application icon: the big drawing for 32 px and up, a drawing made

@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "fonts.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -11,6 +13,10 @@
 namespace afairesi::test {
 
 namespace {
+// Every test draws with the program's own fonts, loaded as the program loads them: before the
+// test's application starts.
+[[maybe_unused]] const bool ownFonts = useOnlyFontFiles(fontFiles());
+
 QtMessageHandler previousHandler = nullptr;
 
 // The offscreen platform cannot raise windows and says so at every Show; nothing else is hidden.
