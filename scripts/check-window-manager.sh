@@ -26,7 +26,17 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(<"$work/display")
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
+# The window manager is ready once it answers: it names itself early in its start-up, but
+# handles windows only once its event loop runs, so it is asked to change desktops and back.
+desktop_is() { xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | grep -q "= $1\$"; }
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+for desktop in 1 0; do
+    for _ in $(seq 100); do
+        wmctrl -s "$desktop" 2>/dev/null
+        desktop_is "$desktop" && break
+        sleep 0.1
+    done
+done
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -36,7 +46,7 @@ failed=0
 check() {
     if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
 }
-shown() { xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 # within SECONDS COMMAND...: polls COMMAND until it succeeds, for at most SECONDS.
 within() {
     local deadline=$((SECONDS + $1))
