@@ -17,6 +17,7 @@
 // press alone.
 
 #include "fonts.h"
+#include "identity.h"
 #include "navigation.h"
 #include "random_source.h"
 #include "run.h"
@@ -125,6 +126,7 @@ int main(int argc, char *argv[])
     useOnlyFontFiles(fontFiles()); // as the program does
     QApplication app(argc, argv);
     Run::prepareApplication();
+    presentAsTheProgram(); // as the program does
     Run run;
     ClockRandomSource random;
     Navigation navigation(run, random);
