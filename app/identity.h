@@ -1,11 +1,21 @@
 #pragma once
 
 // What the program tells the desktop it is, so that task bars, window lists and Wayland
-// compositors show its own icon and match its windows to its menu entry.
+// compositors match its windows to its menu entry and show its own icon.
 
 namespace afairesi {
 
-// Sets the icon of every window and the desktop entry's id; call once, before any window.
+class Form;
+
+// The desktop entry's id; call once, before any window exists.
 void presentAsTheProgram();
+
+// Gives every window the program's icon once window has first been painted: decoding the icon
+// and handing it to the window system would otherwise hold up that first paint, and nobody
+// sees a task bar's icon a frame sooner.
+void showTheIconAfterFirstPaint(Form &window);
+
+// Gives every window the program's icon at once.
+void showTheIcon();
 
 } // namespace afairesi

@@ -101,5 +101,6 @@ int main(int argc, char *argv[])
     afairesi::ClockRandomSource random;
     afairesi::Navigation navigation(run, random);
     navigation.start();
+    afairesi::showTheIconAfterFirstPaint(navigation.startWindow());
     return QApplication::exec();
 }

@@ -131,6 +131,7 @@ int main(int argc, char *argv[])
     ClockRandomSource random;
     Navigation navigation(run, random);
     navigation.start();
+    showTheIconAfterFirstPaint(navigation.startWindow());
 
     Form2 &start = navigation.startWindow();
     if (what == "start") {

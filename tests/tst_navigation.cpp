@@ -61,6 +61,11 @@ private Q_SLOTS:
     {
         presentAsTheProgram();
         QCOMPARE(QGuiApplication::desktopFileName(), u"org.example.afairesi"_s);
+        showTheIconAfterFirstPaint(start());
+        QVERIFY(start().windowIcon().isNull()); // not before the first paint
+        // The first paint, then the icon: a few passes of the event loop, no waiting.
+        for (int pass = 0; pass < 5 && start().windowIcon().isNull(); ++pass)
+            QApplication::processEvents();
         press(startUi().Command1);
         for (QWidget *window : std::initializer_list<QWidget *>{&start(), &exercise()}) {
             const QList<QSize> sizes = window->windowIcon().availableSizes();
