@@ -91,6 +91,8 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(whileOpeningTheWindowSystem);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    if (!windowSystemTrouble.isEmpty()) // opened after all: what Qt said is still worth a word
+        qWarning("afairesi: the window system said:%s", qUtf8Printable(windowSystemTrouble));
     describe(app);
     parser.process(app);
 
