@@ -5,6 +5,9 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -17,16 +20,33 @@ void presentAsTheProgram()
 
 void showTheIconAfterFirstPaint(Form &window)
 {
-    QObject::connect(&window, &Form::firstPainted, &window, &showTheIcon,
-                     Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+    // Once that first paint is over, in the idle time after it, as the exercise window is got
+    // ready: nothing of this stands between starting the program and seeing its window.
+    QObject::connect(
+        &window, &Form::firstPainted, &window,
+        [&window] {
+            auto *idle = new QTimer(&window);
+            idle->setSingleShot(true);
+            QObject::connect(idle, &QTimer::timeout, idle, [idle] {
+                showTheIcon();
+                idle->deleteLater();
+            });
+            idle->start(0);
+        },
+        Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
 }
 
 void showTheIcon()
 {
     QIcon icon;
     for (QDirIterator it(u":/icon"_s, {u"*.png"_s}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();)
-        icon.addFile(it.next());
+         it.hasNext();) {
+        // Read as PNG and nothing else: a reader left to guess, or even one only told the
+        // format, loads every image-format plug-in (and libjpeg) to ask each about the file.
+        QImageReader reader(it.next(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     QGuiApplication::setWindowIcon(icon);
 }
 
