@@ -2,9 +2,12 @@
 
 #include "units.h"
 
+#include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <fontconfig/fontconfig.h>
+#include <vector>
 
 namespace afairesi {
 
@@ -59,22 +62,110 @@ std::span<const char *const> fontFiles()
     return kFontFiles;
 }
 
-bool useOnlyFontFiles(std::span<const char *const> files)
+namespace fonts_detail {
+
+namespace {
+
+// Where Debian's fontconfig keeps the caches of the system's font folders, which it brings up
+// to date whenever a font package is installed or removed.
+constexpr char kSystemFontCache[] = "/var/cache/fontconfig";
+
+QByteArray folderOf(const char *file)
 {
-    // An empty configuration reads no configuration file, and caches nothing: each face is
-    // read from its own file.
+    const QByteArray path(file);
+    return path.left(std::max(qsizetype(1), path.lastIndexOf('/')));
+}
+
+// Lets in the listed files and nothing else of the folders that hold them, and reads those
+// folders' entries from the system's font cache. False when a folder has no cache that is up to
+// date: fontconfig would then read every font in it.
+bool addFromTheSystemCache(FcConfig *config, std::span<const char *const> files)
+{
+    QByteArray xml = "<fontconfig><cachedir>" + QByteArray(kSystemFontCache) +
+                     "</cachedir><selectfont><acceptfont>";
+    for (const char *file : files)
+        xml += "<glob>" + QString::fromUtf8(file).toHtmlEscaped().toUtf8() + "</glob>";
+    xml += "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>";
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(xml.constData()),
+                                        FcFalse))
+        return false;
+
+    std::vector<QByteArray> folders;
+    for (const char *file : files)
+        if (std::ranges::find(folders, folderOf(file)) == folders.end())
+            folders.push_back(folderOf(file));
+    for (const QByteArray &folder : folders) {
+        const auto *name = reinterpret_cast<const FcChar8 *>(folder.constData());
+        FcCache *cache = FcDirCacheLoad(name, config, nullptr);
+        if (!cache)
+            return false;
+        FcDirCacheUnload(cache);
+    }
+    for (const QByteArray &folder : folders)
+        if (!FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8 *>(folder.constData())))
+            return false;
+    return true;
+}
+
+// Whether the configuration's fonts are exactly these files.
+bool holdsExactly(FcConfig *config, std::span<const char *const> files)
+{
+    const FcFontSet *fonts = FcConfigGetFonts(config, FcSetApplication);
+    if (!fonts || fonts->nfont != qsizetype(files.size()))
+        return false;
+    for (const char *wanted : files) {
+        bool found = false;
+        for (int i = 0; i < fonts->nfont && !found; ++i) {
+            FcChar8 *file = nullptr;
+            found = FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
+                    qstrcmp(reinterpret_cast<const char *>(file), wanted) == 0;
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FcConfig *configurationHolding(std::span<const char *const> files, Reading reading)
+{
+    // An empty configuration reads no configuration file of the system's.
     FcConfig *config = FcConfigCreate();
     if (!config)
-        return false;
-    for (const char *file : files) {
-        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(file))) {
-            qWarning("afairesi: the font file %s is missing; drawing with the system's fonts "
-                     "instead, which may look different",
-                     file);
-            FcConfigDestroy(config);
-            return false;
+        return nullptr;
+    bool added = true;
+    if (reading == Reading::FromTheSystemCache) {
+        added = addFromTheSystemCache(config, files);
+    } else {
+        for (const char *file : files) {
+            if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(file))) {
+                qWarning("afairesi: the font file %s is missing; drawing with the system's fonts "
+                         "instead, which may look different",
+                         file);
+                added = false;
+                break;
+            }
         }
     }
+    if (added && holdsExactly(config, files))
+        return config;
+    FcConfigDestroy(config);
+    return nullptr;
+}
+
+} // namespace fonts_detail
+
+bool useOnlyFontFiles(std::span<const char *const> files)
+{
+    using namespace fonts_detail;
+    // Reading the faces' entries from the system's font cache costs a fraction of reading the
+    // font files themselves; without an up-to-date cache, the files are read.
+    FcConfig *config = configurationHolding(files, Reading::FromTheSystemCache);
+    if (!config)
+        config = configurationHolding(files, Reading::FromTheFiles);
+    if (!config)
+        return false;
     const bool used = FcConfigSetCurrent(config); // takes a reference of its own
     FcConfigDestroy(config);
     return used;

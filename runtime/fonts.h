@@ -4,6 +4,7 @@
 // one is drawn with a free stand-in that covers Greek completely.
 
 #include <QFont>
+#include <fontconfig/fontconfig.h>
 #include <span>
 
 namespace afairesi {
@@ -35,5 +36,13 @@ std::span<const char *const> fontFiles();
 // naming the file, and leaves the system's configuration in place. Returns whether the files
 // are now the only fonts.
 bool useOnlyFontFiles(std::span<const char *const> files);
+
+namespace fonts_detail {
+enum class Reading { FromTheSystemCache, FromTheFiles };
+// A font configuration that holds exactly these files, their entries read the given way, and
+// nothing of the system's configuration; null when that way cannot: a file is missing (which
+// reading the files warns of), or a folder that holds one has no up-to-date system cache.
+FcConfig *configurationHolding(std::span<const char *const> files, Reading reading);
+} // namespace fonts_detail
 
 } // namespace afairesi

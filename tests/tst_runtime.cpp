@@ -9,6 +9,8 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QtTest>
 #include <fontconfig/fontconfig.h>
@@ -91,6 +93,54 @@ private Q_SLOTS:
         held.sort();
         wanted.sort();
         QCOMPARE(held, wanted);
+    }
+
+    // What the system's font cache says of each face, which is how the program reads them, is
+    // what the face's own file says; and the cache lets in no other face of the same folders.
+    void theSystemFontCacheAgreesWithTheFontFiles()
+    {
+        using namespace fonts_detail;
+        FcConfig *fromFiles = configurationHolding(fontFiles(), Reading::FromTheFiles);
+        FcConfig *fromCache = configurationHolding(fontFiles(), Reading::FromTheSystemCache);
+        auto release = qScopeGuard([&] {
+            FcConfigDestroy(fromFiles);
+            FcConfigDestroy(fromCache);
+        });
+        QVERIFY(fromFiles);
+        QVERIFY2(fromCache, "the system's font cache is missing or out of date (fc-cache)");
+        // Each face's whole entry, written out: family, style, file, character set, languages ...
+        auto entries = [](FcConfig *config) {
+            QStringList written;
+            const FcFontSet *fonts = FcConfigGetFonts(config, FcSetApplication);
+            for (int i = 0; fonts && i < fonts->nfont; ++i) {
+                FcChar8 *text = FcNameUnparse(fonts->fonts[i]);
+                written << QString::fromUtf8(reinterpret_cast<const char *>(text));
+                FcStrFree(text);
+            }
+            written.sort();
+            return written;
+        };
+        const QStringList fileEntries = entries(fromFiles);
+        QCOMPARE(fileEntries.size(), qsizetype(fontFiles().size()));
+        QCOMPARE(entries(fromCache), fileEntries);
+    }
+
+    // A face in a folder that no system cache covers is read from its file; the cache reading
+    // declines at once rather than have fontconfig read every font of that folder.
+    void aFolderWithoutACacheIsReadFromItsFiles()
+    {
+        using namespace fonts_detail;
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(u"DejaVuSans.ttf"_s);
+        QVERIFY(QFile::copy(QString::fromUtf8(fontFiles().back()), copy));
+        const QByteArray path = copy.toUtf8();
+        const std::array files{path.constData()};
+        QVERIFY(!configurationHolding(files, Reading::FromTheSystemCache));
+        FcConfig *fromFiles = configurationHolding(files, Reading::FromTheFiles);
+        QVERIFY(fromFiles);
+        const FcFontSet *fonts = FcConfigGetFonts(fromFiles, FcSetApplication);
+        QCOMPARE(fonts ? fonts->nfont : 0, 1);
+        FcConfigDestroy(fromFiles);
     }
 
     // A character that no stand-in has (a pupil may type anything into the band) is drawn by
