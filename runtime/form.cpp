@@ -34,6 +34,12 @@ void Form::Show()
     activateWindow();
 }
 
+void Form::Hide()
+{
+    hide();
+    destroy();
+}
+
 void Form::dispatch(const std::function<void()> &handler)
 {
     if (m_run.hasEnded())

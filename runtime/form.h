@@ -33,7 +33,10 @@ public:
     // Loads the window if it has not been loaded yet (Form_Load runs once per run), then shows
     // it modeless, in front, with the keyboard focus.
     void Show();
-    void Hide() { hide(); }
+    // Hides the window and gives its window-system resources back (the window, and the image
+    // it is drawn into, which is as big as the window); the next Show makes them anew. Every
+    // control keeps its state.
+    void Hide();
     bool isLoaded() const { return m_loaded; }
 
     // Tells a screen reader message, then detail, at once and wherever the keyboard focus is,

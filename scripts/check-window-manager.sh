@@ -60,15 +60,31 @@ hidden() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 running() { kill -0 "$program_pid" 2>/dev/null; }
 
 check "the start window shows, framed by the window manager" within 20 shown Form2
-start=$(xdotool search --onlyvisible --name '^Form2$' | head -n 1)
+window_of() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
+# Where a window lies on the screen, and how big it is.
+place_of() { xdotool getwindowgeometry "$(window_of "$1")" | sed -n 's/^ *\(Position\|Geometry\): *//p'; }
+is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$(window_of "$1")" ]]; }
+start_place=$(place_of Form2)
 # «Α Ρ Χ Η» lies at 112, 112 in the start window, 121 × 49 pixels.
-xdotool mousemove --window "$start" 172 136 click 1
+press_start() { xdotool mousemove --window "$(window_of Form2)" 172 136 click 1; }
+press_start
 check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
+check "with the keyboard focus" within 10 is_active Form1
+exercise_place=$(place_of Form1)
 
 wmctrl -c Form1 # the close box, through the window manager
 check "its close box goes back to the start window" within 10 shown Form2
 check "the exercise window is hidden" within 10 hidden Form1
 check "the program runs on" running
+check "the start window is where it was" test "$(place_of Form2)" == "$start_place"
+check "with the keyboard focus" within 10 is_active Form2
+
+press_start
+check "«Α Ρ Χ Η» opens the exercise window again" within 10 shown Form1
+check "where it was, with the keyboard focus" within 10 eval \
+    '[[ $(place_of Form1) == "$exercise_place" ]] && is_active Form1'
+wmctrl -c Form1
+check "and its close box goes back again" within 10 shown Form2
 
 wmctrl -c Form2
 check "the start window's close box ends the program" within 10 eval '! running'

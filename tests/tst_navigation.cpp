@@ -193,11 +193,17 @@ private Q_SLOTS:
         QVERIFY(!start().isVisible());
         QCOMPARE(first->pos(), start().pos()); // both open at the same place
 
+        // A hidden window holds nothing of the window system's (no window, no image as big as
+        // the window to draw into); it gets them again when it is shown.
+        auto holdsAWindow = [](QWidget &window) { return window.windowHandle() != nullptr; };
+        QVERIFY(!holdsAWindow(start()) && holdsAWindow(*first));
         for (int round = 0; round < 5; ++round) {
             press(exerciseUi().Command3);
             QVERIFY(start().isVisible() && !exercise().isVisible());
+            QVERIFY(holdsAWindow(start()) && !holdsAWindow(exercise()));
             press(startUi().Command1);
             QVERIFY(!start().isVisible() && exercise().isVisible());
+            QVERIFY(!holdsAWindow(start()) && holdsAWindow(exercise()));
         }
         QCOMPARE(program->navigation.exerciseWindow(), first);
     }
