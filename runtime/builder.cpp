@@ -112,23 +112,29 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     lines->setGeometry(window.rect());
 
     for (const TextBoxRow &row : layout.textBoxes) {
+        // Font and visibility before the text, so that the text is laid out once, in its own
+        // font, or not at all while the box is hidden.
+        auto settle = [&row](QWidget &box) {
+            place(box, row.name, row.box);
+            box.setFont(makeFont(row.font));
+            box.setVisible(row.visible);
+        };
         QWidget *box = nullptr;
         if (row.multiLine) {
             auto *multi = new MultiLineTextBox(&window);
+            settle(*multi);
             multi->setText(text(row.text));
             paint(*multi, QPalette::Base, QPalette::Text, row.back, row.fore);
             box = multi;
         } else {
             auto *single = new TextBox(&window);
+            settle(*single);
             single->setText(text(row.text));
             single->setAlignment(qtAlignment(row.align));
             paint(*single, QPalette::Base, QPalette::Text, row.back, row.fore);
             box = single;
         }
-        place(*box, row.name, row.box);
-        box->setFont(makeFont(row.font));
         box->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        box->setVisible(row.visible);
         describe(*box, row);
         if (row.tabStop && row.visible)
             tabOrder.emplace(row.tabIndex, box);

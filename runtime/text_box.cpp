@@ -24,6 +24,12 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TextBox::setVisible(bool visible)
+{
+    setEchoMode(visible ? QLineEdit::Normal : QLineEdit::NoEcho);
+    QLineEdit::setVisible(visible);
+}
+
 void TextBox::setBackColor(Bgr colour)
 {
     QPalette pal = palette();

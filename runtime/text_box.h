@@ -20,6 +20,11 @@ public:
     Bgr BackColor() const;
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
+    // A hidden box keeps its text but lays none of it out (shaping a text takes its font's
+    // glyphs): a window's hidden boxes, which only hold texts for the program, cost nothing to
+    // draw. The text is laid out when the box is shown.
+    void setVisible(bool visible) override;
+
 Q_SIGNALS:
     void Click();
 

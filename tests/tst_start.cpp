@@ -54,6 +54,24 @@ private Q_SLOTS:
         QVERIFY(ui->Text4.isVisible() && ui->c.isVisible() && ui->Label1.isVisible());
     }
 
+    // The hidden boxes hold the band's two texts; they keep them without laying them out, and a
+    // box that is shown shows its text and takes typing like any other.
+    void hiddenBoxesKeepTheirTextsAndShowThemWhenShown()
+    {
+        const QString motto = QString::fromUtf16(start::kMotto);
+        QCOMPARE(ui->Text2.Text(), motto);
+        QCOMPARE(ui->Text2.displayText(), QString()); // nothing laid out while hidden
+        ui->Text2.show();
+        QCOMPARE(ui->Text2.displayText(), motto);
+        QCOMPARE(ui->Text2.inputMethodHints(), Qt::ImhNone); // an ordinary box again
+        ui->Text2.setFocus();
+        ui->Text2.end(false);
+        QTest::keyClicks(&ui->Text2, u"!"_s);
+        QCOMPARE(ui->Text2.displayText(), motto + u'!');
+        ui->Text2.hide();
+        QCOMPARE(ui->Text2.Text(), motto + u'!');
+    }
+
     void slideshowTurns()
     {
         // The load already showed a, so the first tick shows a again.
