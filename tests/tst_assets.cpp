@@ -7,6 +7,7 @@
 #include "windows.h"
 
 #include <QFile>
+#include <QResource>
 #include <QtTest>
 #include <cmath>
 #include <set>
@@ -186,6 +187,19 @@ private Q_SLOTS:
         const QImage shown = form2.grab(inside.translated(c.topLeft())).toImage();
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
                  readDisplayCopy(PictureId::Cover1).copy(inside));
+    }
+
+    // The picture the start window shows as it opens is stored uncompressed, so that its first
+    // paint decompresses nothing.
+    void theFirstPaintsPictureIsStoredUncompressed()
+    {
+        test::TestRun testRun;
+        Form2 form2(testRun.run);
+        form2.Show();
+        const auto first = test::control<Image>(form2, "c").Picture()->id();
+        QVERIFY(first);
+        const QResource copy(QString::fromUtf16(kDisplayCopyResources[std::size_t(*first)]));
+        QCOMPARE(copy.compressionAlgorithm(), QResource::NoCompression);
     }
 
     void picturesFitTheirBudget()
