@@ -6,6 +6,7 @@
 #include "runtime_error.h"
 
 #include <QCloseEvent>
+#include <utility>
 
 namespace afairesi {
 
@@ -29,9 +30,15 @@ void Form::Show()
             m_built.firstTabStop->setFocus(Qt::TabFocusReason);
         dispatch([this] { Form_Load(); });
     }
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    // A window that comes up lies on top already. It takes the keyboard focus once it has been
+    // painted: asking the window system for the focus first would hold up that first picture.
+    m_activateWhenPainted = true;
     show();
-    raise();
-    activateWindow();
 }
 
 void Form::Hide()
@@ -73,7 +80,11 @@ void Form::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     // Drawing off screen (prepareDrawing) paints the window too, but not on screen.
-    if (!m_painted && isVisible()) {
+    if (!isVisible())
+        return;
+    if (std::exchange(m_activateWhenPainted, false))
+        QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
+    if (!m_painted) {
         m_painted = true;
         Q_EMIT firstPainted();
     }

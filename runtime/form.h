@@ -102,6 +102,7 @@ private:
     Announcer *m_announcer;
     bool m_loaded = false;
     bool m_painted = false;
+    bool m_activateWhenPainted = false;
 };
 
 namespace detail {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Proves the close boxes under a real window manager (openbox on a private X server), as a
+# Proves that the program takes the keyboard focus without a window manager, and the close
+# boxes under a real window manager (openbox on a private X server), as a
 # pupil meets them: the exercise window's close box goes back to the start window and keeps
 # the program running; the start window's close box ends the program with status 0.
 #
@@ -24,6 +25,33 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/n
 pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(<"$work/display")
+failed=0
+check() {
+    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
+}
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# within SECONDS COMMAND...: polls COMMAND until it succeeds, for at most SECONDS.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" 2>/dev/null; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+window_of() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
+# The window that has the X input focus, without a window manager to give it.
+has_input_focus() { [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$(window_of "$1")" ]]; }
+
+# Without a window manager, the program gives its window the keyboard focus itself.
+"$program" >"$work/bare.log" 2>&1 &
+bare_pid=$!
+pids+=("$bare_pid")
+check "without a window manager, the start window shows" within 20 shown Form2
+check "and has the keyboard focus" within 10 has_input_focus Form2
+kill "$bare_pid"
+wait "$bare_pid" 2>/dev/null || true
+
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 # The window manager is ready once it answers: it names itself early in its start-up, but
@@ -42,25 +70,10 @@ done
 program_pid=$!
 pids+=("$program_pid")
 
-failed=0
-check() {
-    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
-}
-shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-# within SECONDS COMMAND...: polls COMMAND until it succeeds, for at most SECONDS.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" 2>/dev/null; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
 hidden() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 running() { kill -0 "$program_pid" 2>/dev/null; }
 
 check "the start window shows, framed by the window manager" within 20 shown Form2
-window_of() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
 # Where a window lies on the screen, and how big it is.
 place_of() { xdotool getwindowgeometry "$(window_of "$1")" | sed -n 's/^ *\(Position\|Geometry\): *//p'; }
 is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$(window_of "$1")" ]]; }
