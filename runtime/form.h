@@ -31,7 +31,8 @@ class Form : public QWidget
     Q_OBJECT
 public:
     // Loads the window if it has not been loaded yet (Form_Load runs once per run), then shows
-    // it modeless, in front, with the keyboard focus.
+    // it modeless, in front, with the keyboard focus (which a window that comes up takes once it
+    // has been painted).
     void Show();
     // Hides the window and gives its window-system resources back (the window, and the image
     // it is drawn into, which is as big as the window); the next Show makes them anew. Every
