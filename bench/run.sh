@@ -12,8 +12,9 @@
 # <build dir>/bench-results.
 #
 # Both programs run with warm caches, without a session bus, on an X server of their own
-# (Xvfb) and offscreen. Rounds alternate the order of the two programs (A B, B A, ...), and
-# each figure is the median of its rounds, so that the noise of a shared machine falls on both.
+# (Xvfb) and offscreen. They take turns in alternating order (A B, B A, ...): start-ups run by
+# run, the other measures round by round; each figure is a median, so that the noise of a
+# shared machine falls on both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -102,14 +103,18 @@ done
 
 # --- Start-up time ---------------------------------------------------------------------------
 
+# The two programs take turns run by run (A B, B A, ...), so that a burst of noise on this
+# shared machine, which lasts a few seconds, falls on both alike.
 echo "Start-up time: $startup_rounds rounds × $runs runs per program and platform ..." >&2
 for ((round = 1; round <= startup_rounds; ++round)); do
     for platform in xcb offscreen; do
-        for who in $(order_of "$round"); do
-            on "$platform" hyperfine -N --style none --warmup 2 --runs "$runs" \
-                --export-json "$out/startup-$platform-$who-$round.json" \
-                "$(command_of "$who" start)" >>"$out/hyperfine.log" 2>&1 ||
-                { echo "hyperfine failed: see $out/hyperfine.log" >&2; exit 1; }
+        for ((run = 1; run <= runs; ++run)); do
+            for who in $(order_of "$((round + run))"); do
+                on "$platform" hyperfine -N --style none --runs 1 \
+                    --export-json "$out/startup-$platform-$who-$round-$run.json" \
+                    "$(command_of "$who" start)" >>"$out/hyperfine.log" 2>&1 ||
+                    { echo "hyperfine failed: see $out/hyperfine.log" >&2; exit 1; }
+            done
         done
     done
 done
