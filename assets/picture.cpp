@@ -39,7 +39,10 @@ QImage PictureData::fullResolution() const
 {
     if (!m_id)
         return m_image;
-    QImageReader reader(QString::fromUtf16(kPictureResources[std::size_t(*m_id)]));
+    // Read as JPEG and nothing else: a reader left to guess loads every image-format plug-in
+    // to ask each about the file.
+    QImageReader reader(QString::fromUtf16(kPictureResources[std::size_t(*m_id)]), "jpeg");
+    reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
