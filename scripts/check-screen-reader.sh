@@ -193,12 +193,15 @@ EOF
     }
     type_answer "$right"
     on_check=false
-    for _ in 1 2 3 4 5 6 7 8; do
-        from=$(mark)
+    # Each Tab lands on a control, and Orca names it with its role: the n-th naming since the
+    # first Tab is where the n-th Tab landed. (Orca writes its log in bursts, so a naming may
+    # reach the log only after the next Tab; counting them keeps each one with its Tab.)
+    namings() { speech "$1" | grep -E ' (push button|text|label)\.$' || true; }
+    tabs_from=$(mark)
+    for tabs in 1 2 3 4 5 6 7 8; do
         xdotool key Tab
-        # Each Tab lands on a control, and Orca names it with its role.
-        within 3 said "$from" ' (push button|text|label)\.$' || continue
-        if said "$from" '^Έλεγχος push button'; then
+        within 10 eval '(($(namings "$tabs_from" | wc -l) >= tabs))' || break
+        if namings "$tabs_from" | sed -n "${tabs}p" | grep -q '^Έλεγχος push button'; then
             on_check=true
             break
         fi
