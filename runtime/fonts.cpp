@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <fontconfig/fontconfig.h>
-#include <vector>
+#include <set>
 
 namespace afairesi {
 
@@ -90,10 +90,9 @@ bool addFromTheSystemCache(FcConfig *config, std::span<const char *const> files)
                                         FcFalse))
         return false;
 
-    std::vector<QByteArray> folders;
+    std::set<QByteArray> folders;
     for (const char *file : files)
-        if (std::ranges::find(folders, folderOf(file)) == folders.end())
-            folders.push_back(folderOf(file));
+        folders.insert(folderOf(file));
     for (const QByteArray &folder : folders) {
         const auto *name = reinterpret_cast<const FcChar8 *>(folder.constData());
         FcCache *cache = FcDirCacheLoad(name, config, nullptr);
@@ -104,24 +103,28 @@ bool addFromTheSystemCache(FcConfig *config, std::span<const char *const> files)
     for (const QByteArray &folder : folders)
         if (!FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8 *>(folder.constData())))
             return false;
-    return true;
+
+    // A cache made before one of the files was installed does not hold it.
+    std::set<QByteArray> held;
+    const FcFontSet *fonts = FcConfigGetFonts(config, FcSetApplication);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8 *file = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+            held.insert(QByteArray(reinterpret_cast<const char *>(file)));
+    }
+    return held == std::set<QByteArray>(files.begin(), files.end());
 }
 
-// Whether the configuration's fonts are exactly these files.
-bool holdsExactly(FcConfig *config, std::span<const char *const> files)
+// Reads each file's faces from the file itself, warning of the first that is missing.
+bool addTheFiles(FcConfig *config, std::span<const char *const> files)
 {
-    const FcFontSet *fonts = FcConfigGetFonts(config, FcSetApplication);
-    if (!fonts || fonts->nfont != qsizetype(files.size()))
-        return false;
-    for (const char *wanted : files) {
-        bool found = false;
-        for (int i = 0; i < fonts->nfont && !found; ++i) {
-            FcChar8 *file = nullptr;
-            found = FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
-                    qstrcmp(reinterpret_cast<const char *>(file), wanted) == 0;
-        }
-        if (!found)
+    for (const char *file : files) {
+        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(file))) {
+            qWarning("afairesi: the font file %s is missing; drawing with the system's fonts "
+                     "instead, which may look different",
+                     file);
             return false;
+        }
     }
     return true;
 }
@@ -134,21 +137,9 @@ FcConfig *configurationHolding(std::span<const char *const> files, Reading readi
     FcConfig *config = FcConfigCreate();
     if (!config)
         return nullptr;
-    bool added = true;
-    if (reading == Reading::FromTheSystemCache) {
-        added = addFromTheSystemCache(config, files);
-    } else {
-        for (const char *file : files) {
-            if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(file))) {
-                qWarning("afairesi: the font file %s is missing; drawing with the system's fonts "
-                         "instead, which may look different",
-                         file);
-                added = false;
-                break;
-            }
-        }
-    }
-    if (added && holdsExactly(config, files))
+    const bool added = reading == Reading::FromTheSystemCache ? addFromTheSystemCache(config, files)
+                                                              : addTheFiles(config, files);
+    if (added)
         return config;
     FcConfigDestroy(config);
     return nullptr;

@@ -103,8 +103,9 @@ private Q_SLOTS:
         FcConfig *fromFiles = configurationHolding(fontFiles(), Reading::FromTheFiles);
         FcConfig *fromCache = configurationHolding(fontFiles(), Reading::FromTheSystemCache);
         auto release = qScopeGuard([&] {
-            FcConfigDestroy(fromFiles);
-            FcConfigDestroy(fromCache);
+            for (FcConfig *config : {fromFiles, fromCache})
+                if (config)
+                    FcConfigDestroy(config);
         });
         QVERIFY(fromFiles);
         QVERIFY2(fromCache, "the system's font cache is missing or out of date (fc-cache)");
