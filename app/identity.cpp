@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -20,20 +19,7 @@ void presentAsTheProgram()
 
 void showTheIconAfterFirstPaint(Form &window)
 {
-    // Once that first paint is over, in the idle time after it, as the exercise window is got
-    // ready: nothing of this stands between starting the program and seeing its window.
-    QObject::connect(
-        &window, &Form::firstPainted, &window,
-        [&window] {
-            auto *idle = new QTimer(&window);
-            idle->setSingleShot(true);
-            QObject::connect(idle, &QTimer::timeout, idle, [idle] {
-                showTheIcon();
-                idle->deleteLater();
-            });
-            idle->start(0);
-        },
-        Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+    window.whenIdleAfterFirstPaint(&showTheIcon);
 }
 
 void showTheIcon()

@@ -22,14 +22,10 @@ void Navigation::start()
 {
     m_form2 = std::make_unique<Form2>(m_run);
     QObject::connect(m_form2.get(), &Form2::startRequested, [this] { goToExercise(); });
-    // Once that first paint is over.
-    QObject::connect(
-        m_form2.get(), &Form::firstPainted, m_form2.get(),
-        [this] {
-            if (!isPrepared())
-                m_idle.start();
-        },
-        Qt::QueuedConnection);
+    m_form2->whenIdleAfterFirstPaint([this] {
+        if (!isPrepared())
+            m_idle.start();
+    });
     m_form2->Show();
 }
 

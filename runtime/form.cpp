@@ -6,6 +6,7 @@
 #include "runtime_error.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <utility>
 
 namespace afairesi {
@@ -45,6 +46,24 @@ void Form::Hide()
 {
     hide();
     destroy();
+}
+
+void Form::whenIdleAfterFirstPaint(std::function<void()> action)
+{
+    // Once that paint is over (queued), and then on a timer, which fires only when the event
+    // loop has nothing else to do.
+    connect(
+        this, &Form::firstPainted, this,
+        [this, action = std::move(action)] {
+            auto *idle = new QTimer(this);
+            idle->setSingleShot(true);
+            connect(idle, &QTimer::timeout, idle, [idle, action] {
+                action();
+                idle->deleteLater();
+            });
+            idle->start(0);
+        },
+        Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
 }
 
 void Form::dispatch(const std::function<void()> &handler)

@@ -51,6 +51,10 @@ public:
     // glyphs, so that its first Show only paints.
     void prepareDrawing();
 
+    // Runs action once, in an idle pass of the event loop after the window's first paint on
+    // screen: for work that can wait until the pupil sees the window.
+    void whenIdleAfterFirstPaint(std::function<void()> action);
+
 Q_SIGNALS:
     // The window has been painted on screen for the first time.
     void firstPainted();
