@@ -16,11 +16,11 @@
 // ("before-press") and once the exercise window has been painted ("press"): that dump is the
 // press alone.
 
-#include "fonts.h"
 #include "identity.h"
 #include "navigation.h"
 #include "random_source.h"
 #include "run.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -123,10 +123,9 @@ int main(int argc, char *argv[])
         std::fputs("usage: bench-measure start|exercise|reward|long-answer|short-answer\n", stderr);
         return 2;
     }
-    useOnlyFontFiles(fontFiles()); // as the program does
+    startup::beforeTheApplication();
     QApplication app(argc, argv);
-    Run::prepareApplication();
-    presentAsTheProgram(); // as the program does
+    startup::withTheApplication();
     Run run;
     ClockRandomSource random;
     Navigation navigation(run, random);

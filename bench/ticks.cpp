@@ -10,11 +10,11 @@
 // "<step>/<repeats>", and the dump's total divided by the repeats is the cost of one. The
 // counts cover every thread. Without valgrind it prints the wall time of one instead.
 
-#include "fonts.h"
 #include "navigation.h"
 #include "picture.h"
 #include "random_source.h"
 #include "run.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -139,9 +139,9 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    useOnlyFontFiles(fontFiles()); // as the program does
+    startup::beforeTheApplication();
     QApplication app(argc, argv);
-    Run::prepareApplication();
+    startup::withTheApplication();
 
     // A picture made ready for its display: at the normal scale from its stored copy, at any
     // other from its full resolution (decoded here, without the scaling).

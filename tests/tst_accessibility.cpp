@@ -238,5 +238,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Accessibility)
+AFAIRESI_TEST_MAIN(tst_Accessibility)
 #include "tst_accessibility.moc"

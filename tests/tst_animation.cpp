@@ -162,7 +162,8 @@ private Q_SLOTS:
         first.hide();
         second.hide();
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         elsewhere.setFocus();
         CaptionToggle toggle(display, first, second);
         for (int tick = 0; tick < 6; ++tick) {
@@ -296,5 +297,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Animation)
+AFAIRESI_TEST_MAIN(tst_Animation)
 #include "tst_animation.moc"

@@ -274,5 +274,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Assets)
+AFAIRESI_TEST_MAIN(tst_Assets)
 #include "tst_assets.moc"

@@ -707,5 +707,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Form1)
+AFAIRESI_TEST_MAIN(tst_Form1)
 #include "tst_form1.moc"

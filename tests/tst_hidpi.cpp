@@ -69,5 +69,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_HiDpi)
+AFAIRESI_TEST_MAIN(tst_HiDpi)
 #include "tst_hidpi.moc"

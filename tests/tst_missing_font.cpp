@@ -1,7 +1,9 @@
-// When one of the program's font files is missing, the program says so on stderr, naming the
-// file, and draws its windows with the system's fonts: never a blank window.
+// When one of the program's faces is missing, the program says so on stderr, naming the face,
+// and draws its windows with the system's fonts: never a blank window.
 
+#include "faces.h"
 #include "fonts.h"
+#include "platform.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -21,7 +23,7 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &, const QString &m
         warnings << message;
 }
 
-const char kMissing[] = "/usr/share/fonts/opentype/urw-base35/P052-Missing.otf";
+constexpr Face kMissing{"P052", "Missing"};
 } // namespace
 
 class tst_MissingFont : public QObject
@@ -39,7 +41,8 @@ private Q_SLOTS:
     {
         QVERIFY(!m_used);
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings.front().contains(QLatin1String(kMissing)), qPrintable(warnings.front()));
+        QVERIFY2(warnings.front().contains(QLatin1String("P052 Missing")),
+                 qPrintable(warnings.front()));
         // The system's configuration, with its own fonts, and none of the program's.
         const FcFontSet *system = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
         QVERIFY(system && system->nfont > 0);
@@ -63,11 +66,11 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
-    // As main starts the program: the font files first, here with one of them missing.
-    std::vector<const char *> files(fontFiles().begin(), fontFiles().end());
-    files.insert(files.begin() + 1, kMissing);
+    // As the program starts, here with one of its faces missing.
+    std::vector<Face> faces(kProgramFaces.begin(), kProgramFaces.end());
+    faces.insert(faces.begin() + 1, kMissing);
     const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
-    const bool used = useOnlyFontFiles(files);
+    const bool used = platform::useOnlyTheseFaces(faces);
     qInstallMessageHandler(previous);
 
     QApplication app(argc, argv);

@@ -3,7 +3,7 @@
 #include "exercise_texts.h"
 #include "identity.h"
 #include "navigation.h"
-#include "signals.h"
+#include "platform.h"
 #include "start_texts.h"
 #include "windows.h"
 
@@ -307,7 +307,7 @@ private Q_SLOTS:
     void terminationSignalsEndTheRun()
     {
         QFETCH(int, signal);
-        endOnTerminationSignals(program->test.run);
+        platform::endWhenTheSystemAsks([this] { program->test.run.End(); });
         press(startUi().Command1);
         std::raise(signal);
         QCoreApplication::processEvents(); // the event loop picks the signal up
@@ -351,5 +351,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Navigation)
+AFAIRESI_TEST_MAIN(tst_Navigation)
 #include "tst_navigation.moc"

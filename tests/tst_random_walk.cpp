@@ -699,5 +699,5 @@ private Q_SLOTS:
     void cleanupTestCase() { program.reset(); }
 };
 
-QTEST_MAIN(tst_RandomWalk)
+AFAIRESI_TEST_MAIN(tst_RandomWalk)
 #include "tst_random_walk.moc"

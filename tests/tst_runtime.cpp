@@ -1,6 +1,7 @@
 // The run-time layer under the windows: the fonts that draw the layouts, the layouts' units,
 // and the end of a run.
 
+#include "faces.h"
 #include "fonts.h"
 #include "form1_layout.h"
 #include "form2_layout.h"
@@ -9,11 +10,8 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QtTest>
-#include <fontconfig/fontconfig.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +35,13 @@ std::vector<char32_t> greekLetters()
           0x03AC, 0x03AD, 0x03AE, 0x03AF, 0x03B0, 0x03CA, 0x03CB, 0x03CC, 0x03CD, 0x03CE})
         letters.push_back(ch);
     return letters;
+}
+
+// A family as Qt names it, without the " [foundry]" it adds where a family comes from two.
+QString withoutFoundry(const QString &family)
+{
+    const qsizetype bracket = family.indexOf(u" ["_s);
+    return bracket < 0 ? family : family.left(bracket);
 }
 
 // Every place and size of a layout, in twips, with the row it comes from.
@@ -73,76 +78,6 @@ private Q_SLOTS:
 
     void layoutFontsAreDrawnByTheirStandIns_data();
     void layoutFontsAreDrawnByTheirStandIns();
-
-    // fontconfig holds the program's font files and nothing of the system's.
-    void onlyTheProgramsFontFiles()
-    {
-        QStringList held;
-        FcConfig *config = FcConfigGetCurrent();
-        for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
-            const FcFontSet *fonts = FcConfigGetFonts(config, set);
-            for (int i = 0; fonts && i < fonts->nfont; ++i) {
-                FcChar8 *file = nullptr;
-                QCOMPARE(FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file), FcResultMatch);
-                held << QString::fromUtf8(reinterpret_cast<const char *>(file));
-            }
-        }
-        QStringList wanted;
-        for (const char *file : fontFiles())
-            wanted << QString::fromUtf8(file);
-        held.sort();
-        wanted.sort();
-        QCOMPARE(held, wanted);
-    }
-
-    // What the system's font cache says of each face, which is how the program reads them, is
-    // what the face's own file says; and the cache lets in no other face of the same folders.
-    void theSystemFontCacheAgreesWithTheFontFiles()
-    {
-        using namespace fonts_detail;
-        FcConfig *fromFiles = configurationHolding(fontFiles(), Reading::FromTheFiles);
-        FcConfig *fromCache = configurationHolding(fontFiles(), Reading::FromTheSystemCache);
-        auto release = qScopeGuard([&] {
-            for (FcConfig *config : {fromFiles, fromCache})
-                if (config)
-                    FcConfigDestroy(config);
-        });
-        QVERIFY(fromFiles);
-        QVERIFY2(fromCache, "the system's font cache is missing or out of date (fc-cache)");
-        // Each face's whole entry, written out: family, style, file, character set, languages ...
-        auto entries = [](FcConfig *config) {
-            QStringList written;
-            const FcFontSet *fonts = FcConfigGetFonts(config, FcSetApplication);
-            for (int i = 0; fonts && i < fonts->nfont; ++i) {
-                FcChar8 *text = FcNameUnparse(fonts->fonts[i]);
-                written << QString::fromUtf8(reinterpret_cast<const char *>(text));
-                FcStrFree(text);
-            }
-            written.sort();
-            return written;
-        };
-        const QStringList fileEntries = entries(fromFiles);
-        QCOMPARE(fileEntries.size(), qsizetype(fontFiles().size()));
-        QCOMPARE(entries(fromCache), fileEntries);
-    }
-
-    // A face in a folder that no system cache covers is read from its file; the cache reading
-    // declines at once rather than have fontconfig read every font of that folder.
-    void aFolderWithoutACacheIsReadFromItsFiles()
-    {
-        using namespace fonts_detail;
-        QTemporaryDir folder;
-        const QString copy = folder.filePath(u"DejaVuSans.ttf"_s);
-        QVERIFY(QFile::copy(QString::fromUtf8(fontFiles().back()), copy));
-        const QByteArray path = copy.toUtf8();
-        const std::array files{path.constData()};
-        QVERIFY(!configurationHolding(files, Reading::FromTheSystemCache));
-        FcConfig *fromFiles = configurationHolding(files, Reading::FromTheFiles);
-        QVERIFY(fromFiles);
-        const FcFontSet *fonts = FcConfigGetFonts(fromFiles, FcSetApplication);
-        QCOMPARE(fonts ? fonts->nfont : 0, 1);
-        FcConfigDestroy(fromFiles);
-    }
 
     // A character that no stand-in has (a pupil may type anything into the band) is drawn by
     // the one fallback face, not left out.
@@ -205,9 +140,9 @@ void tst_Runtime::layoutFontsAreDrawnByTheirStandIns_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
 
-    const QString p052 = u"P052"_s;
-    const QString z003 = u"Z003"_s;
-    const QString sans = u"Liberation Sans"_s;
+    const QString p052 = QString::fromLatin1(kPalatinoStandIn.family);
+    const QString z003 = QString::fromLatin1(kCorsivaStandIn.family);
+    const QString sans = QString::fromLatin1(kSansStandIn.family);
     QTest::newRow("Palatino 20.25 bold")
         << QByteArray("Palatino Linotype") << 20.25 << true << false << p052 << 27;
     QTest::newRow("Palatino 21.75 bold")
@@ -247,16 +182,16 @@ void tst_Runtime::layoutFontsAreDrawnByTheirStandIns()
     QCOMPARE(font.italic(), italic);
     QCOMPARE(font.hintingPreference(), QFont::PreferNoHinting);
 
-    // One family from one file: no " [foundry]" that Qt adds where a family is installed
-    // twice (the URW faces are, as Type 1 and as OpenType).
+    // The family itself, whatever foundry Qt may name after it (as "P052 [UKWN]") where a
+    // family is installed twice; that the program holds each face once is the fonts' own test.
     const QFontInfo info(font);
-    QCOMPARE(info.family(), family);
+    QCOMPARE(withoutFoundry(info.family()), family);
     QCOMPARE(info.pixelSize(), pixels);
     QCOMPARE(info.italic(), italic);
 
     const QRawFont raw = QRawFont::fromFont(font);
     QVERIFY(raw.isValid());
-    QCOMPARE(raw.familyName(), family);
+    QCOMPARE(withoutFoundry(raw.familyName()), family);
     QString missing;
     for (const char32_t letter : greekLetters())
         if (!raw.supportsCharacter(letter))
@@ -264,5 +199,5 @@ void tst_Runtime::layoutFontsAreDrawnByTheirStandIns()
     QVERIFY2(missing.isEmpty(), qPrintable(family + u" cannot draw"_s + missing));
 }
 
-QTEST_MAIN(tst_Runtime)
+AFAIRESI_TEST_MAIN(tst_Runtime)
 #include "tst_runtime.moc"

@@ -150,5 +150,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Start)
+AFAIRESI_TEST_MAIN(tst_Start)
 #include "tst_start.moc"

@@ -1,6 +1,6 @@
 #include "test_support.h"
 
-#include "fonts.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,10 +13,6 @@
 namespace afairesi::test {
 
 namespace {
-// Every test draws with the program's own fonts, loaded as the program loads them: before the
-// test's application starts.
-[[maybe_unused]] const bool ownFonts = useOnlyFontFiles(fontFiles());
-
 QtMessageHandler previousHandler = nullptr;
 
 // The offscreen platform cannot raise windows and says so at every Show; nothing else is hidden.
@@ -32,7 +28,7 @@ void setUpApplication()
 {
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(quietHandler);
-    Run::prepareApplication();
+    startup::withTheApplication();
 }
 
 int deliverTicks(QObject &window, const char *timerName, int n)

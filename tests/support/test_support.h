@@ -7,15 +7,18 @@
 #include "reference.h"
 #include "run.h"
 #include "runtime_error.h"
+#include "startup.h"
 
+#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <QtTest>
 #include <vector>
 
 namespace afairesi::test {
 
-// The look and fonts of the program, for a test application.
+// The look of the program, for a test application made by AFAIRESI_TEST_MAIN.
 void setUpApplication();
 
 // Delivers n ticks to the named timer of window, as its interval passing would. A stopped
@@ -89,3 +92,16 @@ template <typename T> T &control(QObject &window, const char *name)
 }
 
 } // namespace afairesi::test
+
+// A test program's main, which starts as the program does: the program's faces are the only
+// fonts before the application is made (and setUpApplication gives it the program's look).
+#define AFAIRESI_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        afairesi::startup::beforeTheApplication();                                                 \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

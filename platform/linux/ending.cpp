@@ -1,6 +1,6 @@
-#include "signals.h"
+// SIGTERM, SIGINT and SIGHUP end the run.
 
-#include "run.h"
+#include "platform.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace afairesi {
+namespace afairesi::platform {
 
 namespace {
 
@@ -24,7 +24,7 @@ void onSignal(int)
 
 } // namespace
 
-void endOnTerminationSignals(Run &run)
+void endWhenTheSystemAsks(std::function<void()> end)
 {
     if (!notifier) {
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
@@ -37,13 +37,13 @@ void endOnTerminationSignals(Run &run)
         for (const int signal : {SIGTERM, SIGINT, SIGHUP})
             sigaction(signal, &action, nullptr);
     }
-    // A later call hands the signals to its own run.
+    // A later call hands the signals to its own end.
     notifier->disconnect();
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [&run] {
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [end = std::move(end)] {
         char byte;
         [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-        run.End();
+        end();
     });
 }
 
-} // namespace afairesi
+} // namespace afairesi::platform

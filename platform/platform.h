@@ -1,0 +1,33 @@
+#pragma once
+
+// What differs from one operating system to another, behind one seam. Each system has its own
+// file for each concern (fonts, ending, the window system), chosen when the program is built.
+
+#include "faces.h"
+
+#include <functional>
+#include <span>
+
+namespace afairesi::platform {
+
+// Makes the program's faces the only fonts Qt finds, so that every machine draws the windows
+// alike whatever its own font settings. Call before the application is made. When a face
+// cannot be found, it warns, naming the face, and leaves the system's fonts in place. Returns
+// whether the faces are now the only fonts.
+bool useOnlyTheseFaces(std::span<const Face> faces);
+
+// From now on, end runs in the event loop whenever the system asks the program to end (on
+// Linux SIGTERM, SIGINT and SIGHUP). A later call hands the request to its own end, which must
+// last as long as the event loop or until the next call.
+void endWhenTheSystemAsks(std::function<void()> end);
+
+// Whether a window system is named at all; when none is, says so on stderr.
+bool windowSystemNamed();
+
+// Between these two calls the application opens the window system. If it cannot, the program
+// says what is wrong and ends with status 1, instead of Qt's abort; what Qt said while opening
+// a window system that did open is still told, as a warning, when the second is called.
+void beginOpeningTheWindowSystem();
+void endOpeningTheWindowSystem();
+
+} // namespace afairesi::platform
