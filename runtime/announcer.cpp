@@ -4,6 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace afairesi {
 
+// say() is in the file the build chose for this Qt (announcer.h).
 Announcer::Announcer(QWidget *window) : QWidget(window)
 {
     setObjectName(u"announcer"_s);
@@ -11,15 +12,6 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0); // nothing to see, nothing to click
-    hide();
-}
-
-void Announcer::say(const QString &message, const QString &detail)
-{
-    setAccessibleName(message);
-    setAccessibleDescription(detail);
-    // Showing is what a screen reader hears; hidden again, it leaves the window as it was.
-    show();
     hide();
 }
 

@@ -1,8 +1,15 @@
 #pragma once
 
-// Tells a screen reader a message without showing anything on the window: an empty
-// notification that is shown and hidden again at once. Screen readers speak a notification the
-// moment it shows, whichever control has the keyboard focus, and the focus stays there.
+// Tells a screen reader a message at once, whichever control has the keyboard focus, without
+// showing anything on the window or moving the focus. How it is told depends on the Qt the
+// program is built with, chosen by the build (runtime/CMakeLists.txt):
+//   - Qt 6.8 and later: an announcement (announcer_announcement.cpp), which the screen reader
+//     speaks as it comes.
+//   - Older Qt, which has no announcements: an empty notification that is shown and hidden
+//     again at once (announcer_notification.cpp); screen readers speak a notification the
+//     moment it shows.
+// Either way the announcer is a hidden, empty child of its window that nobody sees or clicks,
+// and that a screen reader does not find among the window's controls.
 
 #include <QWidget>
 

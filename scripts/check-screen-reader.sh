@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays one round of the exercise under Orca, the screen reader of Debian 12, and checks what
-# Orca says, as a pupil who cannot see the window would hear it:
+# Plays one round of the exercise under Orca, the screen reader of Debian, and checks what Orca
+# says, as a pupil who cannot see the window would hear it:
 #
 #   «Α Ρ Χ Η» (a click), «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ» (a click): Orca must say the subtraction, for
 #   example «10 μείον 4 ίσον;». The subtrahend is taken from that speech alone, so the right
@@ -195,13 +195,15 @@ EOF
     on_check=false
     # Each Tab lands on a control, and Orca names it with its role: the n-th naming since the
     # first Tab is where the n-th Tab landed. (Orca writes its log in bursts, so a naming may
-    # reach the log only after the next Tab; counting them keeps each one with its Tab.)
-    namings() { speech "$1" | grep -E ' (push button|text|label)\.$' || true; }
+    # reach the log only after the next Tab; counting them keeps each one with its Tab.) Orca says
+    # the role as AT-SPI names it: a button is a «push button» to AT-SPI 2.46 (Debian 12) and a
+    # «button» to later ones (Debian 13).
+    namings() { speech "$1" | grep -E ' ((push )?button|text|label)\.$' || true; }
     tabs_from=$(mark)
     for tabs in 1 2 3 4 5 6 7 8; do
         xdotool key Tab
         within 10 eval '(($(namings "$tabs_from" | wc -l) >= tabs))' || break
-        if namings "$tabs_from" | sed -n "${tabs}p" | grep -q '^Έλεγχος push button'; then
+        if namings "$tabs_from" | sed -n "${tabs}p" | grep -Eq '^Έλεγχος (push )?button\.$'; then
             on_check=true
             break
         fi

@@ -17,31 +17,48 @@ using namespace afairesi;
 
 namespace {
 
-// An event as a screen reader receives it: what the object was called at that moment.
+// An event as a screen reader receives it: what the object was called at that moment, and
+// what it says at once when it is an announcement.
 struct Heard
 {
     QObject *object;
     QAccessible::Event type;
     QAccessible::Role role;
     QString name, description;
+    QString announced;
 };
 std::vector<Heard> events;
 
 void recordEvent(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
-    events.push_back({event->object(), event->type(), iface ? iface->role() : QAccessible::NoRole,
-                      iface ? iface->text(QAccessible::Name) : QString(),
-                      iface ? iface->text(QAccessible::Description) : QString()});
+    Heard heard{event->object(),
+                event->type(),
+                iface ? iface->role() : QAccessible::NoRole,
+                iface ? iface->text(QAccessible::Name) : QString(),
+                iface ? iface->text(QAccessible::Description) : QString(),
+                {}};
+#ifdef AFAIRESI_ANNOUNCEMENTS
+    if (event->type() == QAccessible::Announcement)
+        heard.announced = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+    events.push_back(heard);
 }
 
-// What a screen reader speaks at once, wherever the focus is: each notification that shows.
-std::vector<Heard> announcements()
+// What a screen reader speaks at once, wherever the focus is, by whichever means the announcer
+// was built with: each notification that shows (its name, then its description) or each
+// announcement (its text).
+QStringList announcements()
 {
-    std::vector<Heard> said;
-    std::copy_if(events.begin(), events.end(), std::back_inserter(said), [](const Heard &e) {
-        return e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification;
-    });
+    QStringList said;
+    for (const Heard &e : events) {
+        if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+            said.append(e.description.isEmpty() ? e.name : e.name + u'\n' + e.description);
+#ifdef AFAIRESI_ANNOUNCEMENTS
+        else if (e.type == QAccessible::Announcement)
+            said.append(e.announced);
+#endif
+    }
     return said;
 }
 
@@ -144,9 +161,7 @@ private Q_SLOTS:
     {
         test::Form1Controls &ui = program->exerciseControls();
         QTest::mouseClick(&ui.Command1, Qt::LeftButton); // the draw 0.3 gives b = 3
-        const std::vector<Heard> said = announcements();
-        QCOMPARE(said.size(), std::size_t(1));
-        QCOMPARE(said[0].name, u"10 μείον 3 ίσον;"_s);
+        QCOMPARE(announcements(), QStringList{u"10 μείον 3 ίσον;"_s});
         // The answer box, where the focus goes, says it again whenever the pupil comes back.
         QCOMPARE(ui.c.accessibleDescription(),
                  u"10 μείον 3 ίσον; "_s + text(exercise::kAnswerDescription));
@@ -185,10 +200,12 @@ private Q_SLOTS:
             events.clear();
             QTest::mouseClick(&ui.Command2, Qt::LeftButton);
         }
-        const std::vector<Heard> said = announcements();
-        QCOMPARE(said.size(), std::size_t(1));
-        QCOMPARE(said[0].name, verdict);
-        QCOMPARE(said[0].description, tally);
+        const QStringList said = announcements();
+        QCOMPARE(said.size(), 1);
+        // The verdict first, as a word of its own, then the tally, and nothing else.
+        const QRegularExpression verdictThenTally(u"^"_s + verdict + u"[\\s\\p{P}]+"_s +
+                                                  QRegularExpression::escape(tally) + u"$"_s);
+        QVERIFY2(verdictThenTally.match(said[0]).hasMatch(), qPrintable(said[0]));
         // The focus stays on the button, the announcer leaves no trace, the pupil sees the
         // verdict as it always was.
         QCOMPARE(QApplication::focusWidget(), &ui.Command2);
@@ -205,7 +222,7 @@ private Q_SLOTS:
         const QImage before = form.grab().toImage();
         events.clear();
         form.announce(u"Σωστό"_s, u"Σωστές απαντήσεις: 1"_s);
-        QCOMPARE(announcements().size(), std::size_t(1));
+        QCOMPARE(announcements().size(), 1);
         QCOMPARE(form.grab().toImage(), before);
         QCOMPARE(QApplication::focusWidget(), &ui.Command2);
     }
