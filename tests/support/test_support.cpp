@@ -34,7 +34,7 @@ void setUpApplication()
     Run::prepareApplication();
 }
 
-int deliverTicks(Timer &timer, int n)
+int deliverTicks(QTimer &timer, int n)
 {
     int delivered = 0;
     for (int i = 0; i < n && timer.isActive(); ++i) {

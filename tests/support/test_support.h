@@ -7,10 +7,10 @@
 #include "reference.h"
 #include "run.h"
 #include "runtime_error.h"
-#include "timer.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -21,7 +21,7 @@ void setUpApplication();
 
 // Delivers n ticks to timer, as its interval passing would. A stopped timer delivers none.
 // Returns how many were delivered.
-int deliverTicks(Timer &timer, int n = 1);
+int deliverTicks(QTimer &timer, int n = 1);
 
 // A random source that hands out a fixed sequence, over and over; Randomize is counted.
 class FixedRandomSource final : public RandomSource
