@@ -25,8 +25,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -70,11 +68,6 @@ void afterFirstPaint(QWidget &window, std::function<void()> action)
     new AfterFirstPaint(window, std::move(action));
 }
 
-template <typename T> T &control(QWidget &window, const char *name)
-{
-    return *window.findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
 void quit()
 {
     QCoreApplication::exit(0);
@@ -98,17 +91,17 @@ void whenPrepared(Navigation &navigation, std::function<void()> action)
 // A new attempt, the right answer typed in, the check: the reward animations begin.
 void answerRight(Form1 &exercise)
 {
-    control<QPushButton>(exercise, "Command1").click();
-    const int subtrahend = control<QLineEdit>(exercise, "b").text().toInt();
-    control<QLineEdit>(exercise, "c").setText(QString::number(10 - subtrahend));
-    control<QPushButton>(exercise, "Command2").click();
+    exercise.control<CommandButton>("Command1").click();
+    const int subtrahend = exercise.control<TextBox>("b").text().toInt();
+    exercise.control<TextBox>("c").setText(QString::number(10 - subtrahend));
+    exercise.control<CommandButton>("Command2").click();
 }
 
 // A new attempt, then text put into the focused answer box as a paste would put it.
 void answerWith(Form1 &exercise, const QString &text)
 {
-    control<QPushButton>(exercise, "Command1").click();
-    auto &answer = control<QLineEdit>(exercise, "c");
+    exercise.control<CommandButton>("Command1").click();
+    auto &answer = exercise.control<TextBox>("c");
     answer.setFocus();
     answer.insert(text);
 }
@@ -143,7 +136,7 @@ int main(int argc, char *argv[])
             whenPrepared(navigation, [&navigation, &start, what] {
                 CALLGRIND_DUMP_STATS_AT("before-press");
                 pressed.start();
-                control<QPushButton>(start, "Command1").click();
+                start.control<CommandButton>("Command1").click();
                 Form1 &exercise = *navigation.exerciseWindow();
                 afterFirstPaint(exercise, [&exercise, what] {
                     CALLGRIND_DUMP_STATS_AT("press");

@@ -18,8 +18,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
 #include <cstdio>
@@ -87,13 +85,6 @@ void holdTimers(QWidget &window)
         timer->setInterval(3600 * 1000);
 }
 
-QTimer &timerOf(QWidget &window, const char *name)
-{
-    auto *timer = window.findChild<QTimer *>(QString::fromLatin1(name));
-    Q_ASSERT(timer);
-    return *timer;
-}
-
 // One tick of a running timer, as its interval passing would deliver it, and its repaint.
 void tick(QTimer &timer)
 {
@@ -104,16 +95,6 @@ void tick(QTimer &timer)
     QTimerEvent event(timer.timerId());
     QCoreApplication::sendEvent(&timer, &event);
     flush();
-}
-
-QPushButton &button(QWidget &window, const char *name)
-{
-    return *window.findChild<QPushButton *>(QString::fromLatin1(name));
-}
-
-QLineEdit &box(QWidget &window, const char *name)
-{
-    return *window.findChild<QLineEdit *>(QString::fromLatin1(name));
 }
 
 void measure(const char *step, int repeats, const std::function<void()> &once)
@@ -167,8 +148,8 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents();
     });
 
-    QTimer &slideshow = timerOf(start, "Timer1");
-    QTimer &band = timerOf(start, "Timer2");
+    QTimer &slideshow = start.control<Timer>("Timer1");
+    QTimer &band = start.control<Timer>("Timer2");
     // Every cover is ready: the first cycle only shows them, as later ones do.
     measure("slideshow_first_cycle", 3, [&] { tick(slideshow); });
     measure("slideshow_tick", 30, [&] { tick(slideshow); });
@@ -179,39 +160,42 @@ int main(int argc, char *argv[])
 
     // Form1, built ahead, is loaded, shown and painted; the start window is hidden.
     measure("press_start", 1, [&] {
-        button(start, "Command1").click();
+        start.control<CommandButton>("Command1").click();
         holdTimers(*navigation.exerciseWindow());
         settle(*navigation.exerciseWindow());
         flush();
     });
     Form1 &exercise = *navigation.exerciseWindow();
+    CommandButton &newAttempt = exercise.control<CommandButton>("Command1");
+    CommandButton &check = exercise.control<CommandButton>("Command2");
+    TextBox &answer = exercise.control<TextBox>("c");
     flush();
 
-    button(exercise, "Command1").click(); // a new attempt: 10 − 3
+    newAttempt.click(); // a new attempt: 10 − 3
     flush();
     measure("new_attempt", 10, [&] {
-        button(exercise, "Command1").click();
+        newAttempt.click();
         flush();
     });
     measure("check_right", 10, [&] {
-        box(exercise, "c").setText(QStringLiteral("7"));
-        button(exercise, "Command2").click();
+        answer.setText(QStringLiteral("7"));
+        check.click();
         flush();
     });
     measure("check_wrong", 10, [&] {
-        box(exercise, "c").setText(QStringLiteral("6"));
-        button(exercise, "Command2").click();
+        answer.setText(QStringLiteral("6"));
+        check.click();
         flush();
     });
 
     // A right answer starts both reward animations.
-    button(exercise, "Command1").click();
-    box(exercise, "c").setText(QStringLiteral("7"));
-    button(exercise, "Command2").click();
+    newAttempt.click();
+    answer.setText(QStringLiteral("7"));
+    check.click();
     flush();
-    QTimer &snowman = timerOf(exercise, "Timer1");
-    QTimer &headlights = timerOf(exercise, "Timer2");
-    QTimer &credit = timerOf(exercise, "Timer3");
+    QTimer &snowman = exercise.control<Timer>("Timer1");
+    QTimer &headlights = exercise.control<Timer>("Timer2");
+    QTimer &credit = exercise.control<Timer>("Timer3");
     measure("snowman_first_cycle", 6, [&] { tick(snowman); });
     measure("snowman_tick", 60, [&] { tick(snowman); });
     measure("headlights_first_cycle", 9, [&] { tick(headlights); });

@@ -7,6 +7,7 @@
 
 #include "builder.h"
 #include "command_button.h"
+#include "control_ref.h"
 #include "image.h"
 #include "label.h"
 #include "multi_line_text_box.h"
@@ -17,7 +18,6 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
-#include <string_view>
 #include <vector>
 
 namespace afairesi {
@@ -110,85 +110,24 @@ private:
     bool m_activateWhenPainted = false;
 };
 
-namespace detail {
-// Where a layout keeps the rows that build a control of type T, and where the builder keeps
-// the built controls of that kind.
-template <typename T> struct Kind;
-template <> struct Kind<Label>
-{
-    static constexpr auto rows = &FormLayout::labels;
-    static constexpr auto built = &BuiltControls::labels;
-};
-template <> struct Kind<Image>
-{
-    static constexpr auto rows = &FormLayout::images;
-    static constexpr auto built = &BuiltControls::images;
-};
-template <> struct Kind<TextBox>
-{
-    static constexpr auto rows = &FormLayout::textBoxes;
-    static constexpr auto built = &BuiltControls::textBoxes;
-    static constexpr bool multiLine = false;
-};
-template <> struct Kind<MultiLineTextBox> : Kind<TextBox>
-{
-    static constexpr bool multiLine = true;
-};
-template <> struct Kind<CommandButton>
-{
-    static constexpr auto rows = &FormLayout::buttons;
-    static constexpr auto built = &BuiltControls::buttons;
-};
-template <> struct Kind<Timer>
-{
-    static constexpr auto rows = &FormLayout::timers;
-    static constexpr auto built = &BuiltControls::timers;
-};
-} // namespace detail
-
-// A control of type T, named as in the rows of Layout. The name is looked up when the program
-// compiles: a name that no row of that kind has does not build.
-template <typename T, const FormLayout &Layout> struct ControlRef
-{
-    std::size_t index;
-
-    consteval ControlRef(const char *name) : index(find(name)) {}
-
-private:
-    static consteval std::size_t find(std::string_view name)
-    {
-        const auto rows = Layout.*detail::Kind<T>::rows;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (name != rows[i].name)
-                continue;
-            if constexpr (requires { detail::Kind<T>::multiLine; }) {
-                if (rows[i].multiLine != detail::Kind<T>::multiLine)
-                    throw "this row builds another kind of text box";
-            }
-            return i;
-        }
-        throw "the layout has no control of this name and kind";
-    }
-};
-
 // A window built from the layout Layout. Its class names each control that its handlers use
-// once, as control<Kind>("Name").
+// once, as control<Kind>("Name"); code that drives the window from outside names its controls
+// the same way.
 template <const FormLayout &Layout> class LaidOutForm : public Form
 {
+public:
+    template <typename T> T &control(ControlRef<T, Layout> ref) const
+    {
+        return builtControl(built(), ref);
+    }
+
 protected:
     explicit LaidOutForm(Run &run) : Form(run, Layout) {}
 
-    template <typename T> T &control(ControlRef<T, Layout> ref) const
-    {
-        return *static_cast<T *>((built().*detail::Kind<T>::built)[ref.index]);
-    }
     // Frame holders, in the order given.
     std::vector<const Image *> images(std::initializer_list<ControlRef<Image, Layout>> refs) const
     {
-        std::vector<const Image *> found;
-        for (const auto &ref : refs)
-            found.push_back(&control<Image>(ref));
-        return found;
+        return builtImages(built(), refs);
     }
 };
 

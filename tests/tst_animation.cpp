@@ -18,6 +18,8 @@ using namespace Qt::StringLiterals;
 using namespace afairesi;
 using afairesi::test::deliverTicks;
 using afairesi::test::FixedRandomSource;
+using TimerRef = afairesi::test::Form1Ref<afairesi::Timer>;
+using ImageRef = afairesi::test::Form1Ref<afairesi::Image>;
 
 namespace {
 Picture solidPicture(QColor colour)
@@ -201,29 +203,29 @@ private Q_SLOTS:
     // begins again after its last.
     void rewardsAfterTheFirstCorrectCheck_data()
     {
-        QTest::addColumn<QByteArray>("timer");
-        QTest::addColumn<QByteArray>("display");
-        QTest::addColumn<QByteArrayList>("frames");
-        QTest::newRow("snowman") << QByteArray("Timer1") << QByteArray("Image1")
-                                 << QByteArrayList{"Image2", "Image3", "Image4", "Image5",
-                                                   "Image6", "Image7", "Image2"};
+        QTest::addColumn<TimerRef>("timer");
+        QTest::addColumn<ImageRef>("display");
+        QTest::addColumn<std::vector<ImageRef>>("frames");
+        QTest::newRow("snowman") << TimerRef("Timer1") << ImageRef("Image1")
+                                 << std::vector<ImageRef>{"Image2", "Image3", "Image4", "Image5",
+                                                          "Image6", "Image7", "Image2"};
         QTest::newRow("headlights")
-            << QByteArray("Timer2") << QByteArray("Image8")
-            << QByteArrayList{"Image9",  "Image10", "Image11", "Image12", "Image13",
-                              "Image14", "Image15", "Image16", "Image17", "Image9"};
+            << TimerRef("Timer2") << ImageRef("Image8")
+            << std::vector<ImageRef>{"Image9",  "Image10", "Image11", "Image12", "Image13",
+                                     "Image14", "Image15", "Image16", "Image17", "Image9"};
     }
     void rewardsAfterTheFirstCorrectCheck()
     {
-        QFETCH(QByteArray, timer);
-        QFETCH(QByteArray, display);
-        QFETCH(QByteArrayList, frames);
+        QFETCH(TimerRef, timer);
+        QFETCH(ImageRef, display);
+        QFETCH(std::vector<ImageRef>, frames);
         correctCheck();
-        const Image &shown = test::control<Image>(*form, display.constData());
+        const Image &shown = form->control(display);
         QVERIFY(!shown.Picture());
-        for (qsizetype tick = 0; tick < frames.size(); ++tick) {
-            QCOMPARE(deliverTicks(*form, timer.constData()), 1);
-            const Image &frame = test::control<Image>(*form, frames[tick].constData());
-            QVERIFY2(frame.Picture(), frames[tick].constData()); // the holders do have pictures
+        for (std::size_t tick = 0; tick < frames.size(); ++tick) {
+            QCOMPARE(deliverTicks(form->control(timer)), 1);
+            const Image &frame = form->control(frames[tick]);
+            QVERIFY2(frame.Picture(), qPrintable(frame.objectName())); // the holders have pictures
             QVERIFY2(shown.Picture() == frame.Picture(), qPrintable(QString::number(tick + 1)));
         }
     }
@@ -231,11 +233,11 @@ private Q_SLOTS:
     void resumeWhereItLeftOff()
     {
         correctCheck();
-        deliverTicks(*form, "Timer1", 3); // Image4 shown, the next is Image5
+        deliverTicks(ui->Timer1, 3); // Image4 shown, the next is Image5
         QCOMPARE(ui->Image1.Picture(), ui->Image4.Picture());
         wrongCheck();
         QCOMPARE(ui->Image1.Picture(), ui->Image2.Picture());
-        QCOMPARE(deliverTicks(*form, "Timer1"), 0); // stopped: no tick arrives
+        QCOMPARE(deliverTicks(ui->Timer1), 0); // stopped: no tick arrives
         QCOMPARE(ui->Image1.Picture(), ui->Image2.Picture());
         QCOMPARE(form->snowmanAnimation().Step(), 3u);
 
@@ -243,33 +245,33 @@ private Q_SLOTS:
         QTest::keyClicks(&ui->c, u"7"_s);
         QTest::mouseClick(&ui->Command2, Qt::LeftButton);
         QCOMPARE(ui->Image1.Picture(), ui->Image2.Picture()); // until the first tick
-        deliverTicks(*form, "Timer1");
+        deliverTicks(ui->Timer1);
         QCOMPARE(ui->Image1.Picture(), ui->Image5.Picture());
     }
 
     void newAttemptKeepsTheSteps()
     {
         correctCheck();
-        deliverTicks(*form, "Timer1", 2);
-        deliverTicks(*form, "Timer2", 5);
+        deliverTicks(ui->Timer1, 2);
+        deliverTicks(ui->Timer2, 5);
         QTest::mouseClick(&ui->Command1, Qt::LeftButton);
         QVERIFY(!ui->Image1.Picture() && !ui->Image8.Picture());
         QCOMPARE(form->snowmanAnimation().Step(), 2u);
         QCOMPARE(form->headlightAnimation().Step(), 5u);
         QTest::keyClicks(&ui->c, u"7"_s);
         QTest::mouseClick(&ui->Command2, Qt::LeftButton);
-        deliverTicks(*form, "Timer2");
+        deliverTicks(ui->Timer2);
         QCOMPARE(ui->Image8.Picture(), ui->Image14.Picture());
     }
 
     void correctCheckWhileRunningKeepsRunning()
     {
         correctCheck();
-        deliverTicks(*form, "Timer1", 4);
+        deliverTicks(ui->Timer1, 4);
         QTest::mouseClick(&ui->Command2, Qt::LeftButton);
         QVERIFY(ui->Timer1.Enabled() && ui->Timer2.Enabled());
         QCOMPARE(ui->Image1.Picture(), ui->Image5.Picture());
-        deliverTicks(*form, "Timer1");
+        deliverTicks(ui->Timer1);
         QCOMPARE(ui->Image1.Picture(), ui->Image6.Picture());
     }
 
@@ -280,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(ui->Label3.Caption(), author);
         const QStringList expected{author, place, author, place};
         for (const QString &caption : expected) {
-            QCOMPARE(deliverTicks(*form, "Timer3"), 1);
+            QCOMPARE(deliverTicks(ui->Timer3), 1);
             QCOMPARE(ui->Label3.Caption(), caption);
         }
     }
@@ -289,8 +291,8 @@ private Q_SLOTS:
     {
         correctCheck();
         form->Hide();
-        QCOMPARE(deliverTicks(*form, "Timer1", 2), 2);
-        QCOMPARE(deliverTicks(*form, "Timer3", 2), 2);
+        QCOMPARE(deliverTicks(ui->Timer1, 2), 2);
+        QCOMPARE(deliverTicks(ui->Timer3, 2), 2);
         form->Show();
         QCOMPARE(ui->Image1.Picture(), ui->Image3.Picture());
         QCOMPARE(ui->Label3.Caption(), QString::fromUtf16(exercise::kPlaceAndYearLine));

@@ -157,20 +157,24 @@ private Q_SLOTS:
         test::TestRun testRun;
         Form1 form1(testRun.run, random);
         Form2 form2(testRun.run);
-        const std::pair<QWidget *, std::vector<const char *>> shows[] = {
-            {&form2, {"c", "a", "b", "d"}},
-            {&form1, {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7"}},
-            {&form1,
-             {"Image8", "Image9", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15",
-              "Image16", "Image17"}},
+        const test::Form1Controls ui1(form1);
+        const test::Form2Controls ui2(form2);
+        // Each display, then the frames it shows.
+        const std::vector<const Image *> shows[] = {
+            {&ui2.c, &ui2.a, &ui2.b, &ui2.d},
+            {&ui1.Image1, &ui1.Image2, &ui1.Image3, &ui1.Image4, &ui1.Image5, &ui1.Image6,
+             &ui1.Image7},
+            {&ui1.Image8, &ui1.Image9, &ui1.Image10, &ui1.Image11, &ui1.Image12, &ui1.Image13,
+             &ui1.Image14, &ui1.Image15, &ui1.Image16, &ui1.Image17},
         };
-        for (const auto &[window, names] : shows) {
-            const QSize display = test::control<Image>(*window, names.front()).size();
-            for (auto name = names.begin() + 1; name != names.end(); ++name) {
-                const auto id = test::control<Image>(*window, *name).Picture()->id();
+        for (const auto &images : shows) {
+            const QSize display = images.front()->size();
+            for (auto image = images.begin() + 1; image != images.end(); ++image) {
+                const auto id = (*image)->Picture()->id();
                 QVERIFY(id);
                 const PictureSize stored = kDisplayCopySizes[std::size_t(*id)];
-                QVERIFY2(QSize(stored.width, stored.height) == display, *name);
+                QVERIFY2(QSize(stored.width, stored.height) == display,
+                         qPrintable((*image)->objectName()));
             }
         }
     }
@@ -182,7 +186,7 @@ private Q_SLOTS:
         test::TestRun testRun;
         Form2 form2(testRun.run);
         form2.Show();
-        const QRect c = test::control<Image>(form2, "c").geometry();
+        const QRect c = form2.control<Image>("c").geometry();
         const QRect inside(4, 4, c.width() - 8, c.height() - 8);
         const QImage shown = form2.grab(inside.translated(c.topLeft())).toImage();
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
@@ -196,7 +200,7 @@ private Q_SLOTS:
         test::TestRun testRun;
         Form2 form2(testRun.run);
         form2.Show();
-        const auto first = test::control<Image>(form2, "c").Picture()->id();
+        const auto first = form2.control<Image>("c").Picture()->id();
         QVERIFY(first);
         const QResource copy(QString::fromUtf16(kDisplayCopyResources[std::size_t(*first)]));
         QCOMPARE(copy.compressionAlgorithm(), QResource::NoCompression);
@@ -260,17 +264,17 @@ private Q_SLOTS:
         }
         QCOMPARE(distinct.size(), kPictureResources.size()); // each picture once
 
-        auto picture = [](QObject &window, const char *name) {
-            return test::control<Image>(window, name).Picture();
-        };
-        const char *plain[] = {"Image9", "Image11", "Image13", "Image17"};
-        const char *flaring[] = {"Image10", "Image12", "Image14", "Image15", "Image16"};
-        for (const char *name : plain)
-            QCOMPARE(picture(form1, name), picture(form1, "Image9"));
-        for (const char *name : flaring)
-            QCOMPARE(picture(form1, name), picture(form1, "Image10"));
-        QVERIFY(picture(form1, "Image9") != picture(form1, "Image10"));
-        QVERIFY(picture(form2, "a") != picture(form2, "b"));
+        const test::Form1Controls ui1(form1);
+        const test::Form2Controls ui2(form2);
+        const Image *plain[] = {&ui1.Image9, &ui1.Image11, &ui1.Image13, &ui1.Image17};
+        const Image *flaring[] = {&ui1.Image10, &ui1.Image12, &ui1.Image14, &ui1.Image15,
+                                  &ui1.Image16};
+        for (const Image *image : plain)
+            QCOMPARE(image->Picture(), ui1.Image9.Picture());
+        for (const Image *image : flaring)
+            QCOMPARE(image->Picture(), ui1.Image10.Picture());
+        QVERIFY(ui1.Image9.Picture() != ui1.Image10.Picture());
+        QVERIFY(ui2.a.Picture() != ui2.b.Picture());
     }
 };
 

@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 using afairesi::test::deliverTicks;
 using afairesi::test::FixedRandomSource;
 using namespace afairesi::form1;
+using ButtonRef = afairesi::test::Form1Ref<afairesi::CommandButton>;
 
 namespace {
 
@@ -134,8 +135,9 @@ private Q_SLOTS:
         QCOMPARE(names.size(), 37);
         names.removeDuplicates();
         QCOMPARE(names.size(), 37);
-        for (const char *hidden : {"Label4", "Label5", "Image2", "Image9", "Image17"})
-            QVERIFY(test::findControl(*form, hidden)->isHidden());
+        for (const QWidget *hidden : std::initializer_list<const QWidget *>{
+                 &ui->Label4, &ui->Label5, &ui->Image2, &ui->Image9, &ui->Image17})
+            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     }
 
     void newAttempt_data()
@@ -155,8 +157,8 @@ private Q_SLOTS:
         pose(3);
         answer(u"7"_s);
         pressCheck(); // a correct verdict with running animations, to be cleared
-        deliverTicks(*form, "Timer1");
-        deliverTicks(*form, "Timer2");
+        deliverTicks(ui->Timer1);
+        deliverTicks(ui->Timer2);
         const int seeds = random.randomizeCount;
 
         random.setValues({r});
@@ -238,8 +240,8 @@ private Q_SLOTS:
         pose(2);
         answer(u"8"_s);
         pressCheck();
-        deliverTicks(*form, "Timer1", 3);
-        deliverTicks(*form, "Timer2", 2);
+        deliverTicks(ui->Timer1, 3);
+        deliverTicks(ui->Timer2, 2);
         QVERIFY(ui->Image8.Picture());
         answer(u"9"_s);
         pressCheck();
@@ -544,29 +546,29 @@ private Q_SLOTS:
     // Enter presses the button that has the focus, as Space does.
     void enterPressesTheFocusedButton_data()
     {
-        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<ButtonRef>("button");
         QTest::addColumn<int>("key");
-        QTest::newRow("new attempt, Return") << QByteArray("Command1") << int(Qt::Key_Return);
-        QTest::newRow("check, Enter") << QByteArray("Command2") << int(Qt::Key_Enter);
-        QTest::newRow("return, Return") << QByteArray("Command3") << int(Qt::Key_Return);
+        QTest::newRow("new attempt, Return") << ButtonRef("Command1") << int(Qt::Key_Return);
+        QTest::newRow("check, Enter") << ButtonRef("Command2") << int(Qt::Key_Enter);
+        QTest::newRow("return, Return") << ButtonRef("Command3") << int(Qt::Key_Return);
     }
     void enterPressesTheFocusedButton()
     {
-        QFETCH(QByteArray, button);
+        QFETCH(ButtonRef, button);
         QFETCH(int, key);
         pose(3);
         QTest::keyClicks(&ui->c, u"7"_s);
-        CommandButton &pressed = test::control<CommandButton>(*form, button.constData());
+        CommandButton &pressed = form->control(button);
         QSignalSpy clicks(&pressed, &QPushButton::clicked);
         QSignalSpy returns(form.get(), &Form1::returnRequested);
         pressed.setFocus();
         QTest::keyClick(&pressed, Qt::Key(key));
         QCOMPARE(clicks.size(), 1);
-        if (button == "Command1")
+        if (&pressed == &ui->Command1)
             QVERIFY(ui->c.Text().isEmpty()); // a new attempt
-        if (button == "Command2")
+        if (&pressed == &ui->Command2)
             QCOMPARE(ui->d.Text(), kCorrect);
-        QCOMPARE(returns.size(), button == "Command3" ? 1 : 0);
+        QCOMPARE(returns.size(), &pressed == &ui->Command3 ? 1 : 0);
     }
 
     void keyboardOnlyRound()
@@ -656,14 +658,15 @@ private Q_SLOTS:
     // A right click into a box opens Qt's own menu: every entry in Greek, whatever the locale.
     void contextMenusAreGreek_data()
     {
-        QTest::addColumn<QByteArray>("box");
-        QTest::newRow("answer box") << QByteArray("c");
-        QTest::newRow("instructions") << QByteArray("Text1");
+        QTest::addColumn<test::AnyControl<Form1>>("box");
+        QTest::newRow("answer box") << test::anyControl<Form1>(test::Form1Ref<TextBox>("c"));
+        QTest::newRow("instructions")
+            << test::anyControl<Form1>(test::Form1Ref<MultiLineTextBox>("Text1"));
     }
     void contextMenusAreGreek()
     {
-        QFETCH(QByteArray, box);
-        QWidget &control = test::control<QWidget>(*form, box.constData());
+        QFETCH(test::AnyControl<Form1>, box);
+        QWidget &control = box(*form);
         // The instructions take their menu on their viewport, as a right click there would.
         auto *multi = qobject_cast<QPlainTextEdit *>(&control);
         QWidget *target = multi ? multi->viewport() : &control;
@@ -694,8 +697,8 @@ private Q_SLOTS:
         pose(5);
         answer(u"5"_s);
         pressCheck();
-        deliverTicks(*form, "Timer1");
-        deliverTicks(*form, "Timer2");
+        deliverTicks(ui->Timer1);
+        deliverTicks(ui->Timer2);
         const QImage shot = form->grab().toImage();
         const QColor paleYellow = colorFromBgr(kNeutral);
         // The snowman border's top line runs along the top of Image1, the headlight border's

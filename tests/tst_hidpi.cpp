@@ -33,7 +33,7 @@ private Q_SLOTS:
         QTest::mouseClick(&ui.Command1, Qt::LeftButton);
         QTest::keyClicks(&ui.c, u"7"_s);
         QTest::mouseClick(&ui.Command2, Qt::LeftButton);
-        deliverTicks(form, "Timer1", 6); // the finished snowman
+        deliverTicks(ui.Timer1, 6); // the finished snowman
 
         const QPixmap shot = form.grab();
         QCOMPARE(shot.devicePixelRatio(), 2.0);

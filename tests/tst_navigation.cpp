@@ -80,43 +80,40 @@ private Q_SLOTS:
     // that shows it: no missing glyph, and it fits (less a margin of a few pixels).
     void textsRenderAndFit_data()
     {
-        QTest::addColumn<bool>("exerciseWindow");
-        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<test::AnyControl<test::Program>>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("margin");
-        auto row = [](const char *name, bool exercise, const char *control, const char16_t *text,
-                      int margin) {
-            QTest::newRow(name) << exercise << QByteArray(control) << QString::fromUtf16(text)
-                                << margin;
+        auto row = [](const char *name, auto control, const char16_t *text, int margin) {
+            QTest::newRow(name) << test::anyControl<test::Program>(control)
+                                << QString::fromUtf16(text) << margin;
         };
-        row("title", false, "Label1", start::kTitle, 8);
-        row("start", false, "Command1", start::kStart, 8);
-        row("end", false, "Command2", start::kEnd, 8);
-        row("motto", false, "Text4", start::kMotto, 8);
-        row("web address", false, "Text4", start::kWebAddress, 8);
-        row("correct verdict", true, "d", exercise::kCorrectVerdict, 4);
-        row("wrong verdict", true, "d", exercise::kWrongVerdict, 4);
-        row("smallest Integer", true, "a", u"-32768", 4);
-        row("minus", true, "Label1", exercise::kMinusSign, 4);
-        row("equals", true, "Label2", exercise::kEqualsSign, 4);
-        row("author line", true, "Label3", exercise::kAuthorLine, 4);
-        row("place and year", true, "Label3", exercise::kPlaceAndYearLine, 4);
-        row("correct heading", true, "Label6", exercise::kCorrectHeading, 4);
-        row("wrong heading", true, "Label7", exercise::kWrongHeading, 4);
-        row("three-digit tally", true, "Text2", u"999", 4);
-        row("check", true, "Command2", exercise::kCheck, 4);
-        row("return", true, "Command3", exercise::kReturn, 4);
+        using test::Form1Ref;
+        using test::Form2Ref;
+        row("title", Form2Ref<Label>("Label1"), start::kTitle, 8);
+        row("start", Form2Ref<CommandButton>("Command1"), start::kStart, 8);
+        row("end", Form2Ref<CommandButton>("Command2"), start::kEnd, 8);
+        row("motto", Form2Ref<TextBox>("Text4"), start::kMotto, 8);
+        row("web address", Form2Ref<TextBox>("Text4"), start::kWebAddress, 8);
+        row("correct verdict", Form1Ref<TextBox>("d"), exercise::kCorrectVerdict, 4);
+        row("wrong verdict", Form1Ref<TextBox>("d"), exercise::kWrongVerdict, 4);
+        row("smallest Integer", Form1Ref<TextBox>("a"), u"-32768", 4);
+        row("minus", Form1Ref<Label>("Label1"), exercise::kMinusSign, 4);
+        row("equals", Form1Ref<Label>("Label2"), exercise::kEqualsSign, 4);
+        row("author line", Form1Ref<Label>("Label3"), exercise::kAuthorLine, 4);
+        row("place and year", Form1Ref<Label>("Label3"), exercise::kPlaceAndYearLine, 4);
+        row("correct heading", Form1Ref<Label>("Label6"), exercise::kCorrectHeading, 4);
+        row("wrong heading", Form1Ref<Label>("Label7"), exercise::kWrongHeading, 4);
+        row("three-digit tally", Form1Ref<TextBox>("Text2"), u"999", 4);
+        row("check", Form1Ref<CommandButton>("Command2"), exercise::kCheck, 4);
+        row("return", Form1Ref<CommandButton>("Command3"), exercise::kReturn, 4);
     }
     void textsRenderAndFit()
     {
-        QFETCH(bool, exerciseWindow);
-        QFETCH(QByteArray, control);
+        QFETCH(test::AnyControl<test::Program>, control);
         QFETCH(QString, text);
         QFETCH(int, margin);
         press(startUi().Command1);
-        QWidget &window = exerciseWindow ? static_cast<QWidget &>(exercise()) : start();
-        const QString problem =
-            test::textProblem(test::control<QWidget>(window, control.constData()), text, margin);
+        const QString problem = test::textProblem(control(*program), text, margin);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
@@ -171,13 +168,13 @@ private Q_SLOTS:
         QVERIFY(before > 0);
 
         for (int tick = 0; tick < 10; ++tick) {
-            QCOMPARE(deliverTicks(exercise(), "Timer1"), 1);
-            QCOMPARE(deliverTicks(exercise(), "Timer2"), 1);
+            QCOMPARE(deliverTicks(exerciseUi().Timer1), 1);
+            QCOMPARE(deliverTicks(exerciseUi().Timer2), 1);
             (void)exercise().grab();
         }
         press(exerciseUi().Command3);
         for (int tick = 0; tick < 4; ++tick) {
-            QCOMPARE(deliverTicks(start(), "Timer1"), 1);
+            QCOMPARE(deliverTicks(startUi().Timer1), 1);
             (void)start().grab();
         }
         QCOMPARE(preparations(), before);
@@ -220,12 +217,12 @@ private Q_SLOTS:
         press(exerciseUi().Command1);
         QTest::keyClicks(&exerciseUi().c, u"7"_s);
         press(exerciseUi().Command2); // correct again
-        deliverTicks(exercise(), "Timer1", 2);
+        deliverTicks(exerciseUi().Timer1, 2);
 
         press(exerciseUi().Command3);
         // The rewards go on while the exercise window is hidden, and so does the band.
-        QCOMPARE(deliverTicks(exercise(), "Timer1", 3), 3);
-        deliverTicks(start(), "Timer2", 2);
+        QCOMPARE(deliverTicks(exerciseUi().Timer1, 3), 3);
+        deliverTicks(startUi().Timer2, 2);
         const QString band = startUi().Text4.Text();
         press(startUi().Command1);
 
@@ -332,8 +329,8 @@ private Q_SLOTS:
         press(exerciseUi().Command2);
         QCOMPARE(exerciseUi().d.Text(), u"Σ Ω Σ Τ Ο "_s);
         QCOMPARE(exerciseUi().Text2.Text(), u"1"_s);
-        deliverTicks(exercise(), "Timer1");
-        deliverTicks(exercise(), "Timer2");
+        deliverTicks(exerciseUi().Timer1);
+        deliverTicks(exerciseUi().Timer2);
         QCOMPARE(exerciseUi().Image1.Picture(), exerciseUi().Image2.Picture());
         QCOMPARE(exerciseUi().Image8.Picture(), exerciseUi().Image9.Picture());
 

@@ -49,7 +49,6 @@ enum BoxId { BoxA, BoxB, BoxC, BoxD, BoxText2, BoxText3, BoxText4, kBoxCount };
 constexpr const char *kBoxNames[] = {"a", "b", "c", "d", "Text2", "Text3", "Text4 (start)"};
 
 enum TimerId { ExTimer1, ExTimer2, ExTimer3, StartTimer1, StartTimer2, kTimerCount };
-constexpr const char *kTimerNames[] = {"Timer1", "Timer2", "Timer3", "Timer1", "Timer2"};
 constexpr const char *kTimerLabels[] = {"exercise Timer1", "exercise Timer2", "exercise Timer3",
                                         "start Timer1", "start Timer2"};
 
@@ -363,9 +362,20 @@ private:
         }
     }
 
-    QObject &timerWindow(int id)
+    Timer &timerOf(int id)
     {
-        return id <= ExTimer3 ? static_cast<QObject &>(exercise()) : start();
+        switch (id) {
+        case ExTimer1:
+            return exerciseUi().Timer1;
+        case ExTimer2:
+            return exerciseUi().Timer2;
+        case ExTimer3:
+            return exerciseUi().Timer3;
+        case StartTimer1:
+            return startUi().Timer1;
+        default:
+            return startUi().Timer2;
+        }
     }
 
     Step draw()
@@ -500,7 +510,7 @@ private:
         case Act::Tick: {
             const auto timer = TimerId(step.target);
             const int expected = model.timerRuns(timer) ? 1 : 0;
-            const int delivered = deliverTicks(timerWindow(timer), kTimerNames[timer], 1);
+            const int delivered = deliverTicks(timerOf(timer), 1);
             if (delivered != expected)
                 tickMismatch = u"%1 delivered %2 ticks, the model expects %3"_s
                                    .arg(QString::fromLatin1(kTimerLabels[timer]))
@@ -527,8 +537,7 @@ private:
             if (!window)
                 continue;
             for (const Image *image : window->findChildren<Image *>())
-                if (image->Picture() == p && image->objectName() != u"Image1" &&
-                    image->objectName() != u"Image8" && image->objectName() != u"c")
+                if (image->Picture() == p && image->isHidden())
                     return image->objectName() + u"'s picture"_s;
         }
         return u"an unknown picture"_s;

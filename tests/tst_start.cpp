@@ -77,7 +77,7 @@ private Q_SLOTS:
         // The load already showed a, so the first tick shows a again.
         const std::vector<Image *> expected{&ui->a, &ui->b, &ui->d, &ui->a, &ui->b};
         for (std::size_t tick = 0; tick < expected.size(); ++tick) {
-            QCOMPARE(deliverTicks(*form, "Timer1"), 1);
+            QCOMPARE(deliverTicks(ui->Timer1), 1);
             QVERIFY2(ui->c.Picture() == expected[tick]->Picture(),
                      qPrintable(QString::number(tick + 1)));
         }
@@ -89,18 +89,18 @@ private Q_SLOTS:
     {
         const QString motto = QString::fromUtf16(start::kMotto);
         const QString address = QString::fromUtf16(start::kWebAddress);
-        deliverTicks(*form, "Timer2");
+        deliverTicks(ui->Timer2);
         QCOMPARE(ui->Text4.Text(), motto);
-        deliverTicks(*form, "Timer2");
+        deliverTicks(ui->Timer2);
         QCOMPARE(ui->Text4.Text(), address);
 
         QTest::mouseClick(&ui->Text4, Qt::LeftButton);
         QCOMPARE(form->focusWidget(), &ui->Text4);
         QTest::keyClicks(&ui->Text4, u"hello"_s);
         QVERIFY(ui->Text4.Text().contains(u"hello"));
-        deliverTicks(*form, "Timer1"); // the slideshow's tick leaves the band alone
+        deliverTicks(ui->Timer1); // the slideshow's tick leaves the band alone
         QVERIFY(ui->Text4.Text().contains(u"hello"));
-        deliverTicks(*form, "Timer2");
+        deliverTicks(ui->Timer2);
         QCOMPARE(ui->Text4.Text(), motto);
     }
 

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRawFont>
-#include <QTimer>
 #include <QTimerEvent>
 #include <QtTest>
 
@@ -31,14 +30,12 @@ void setUpApplication()
     startup::withTheApplication();
 }
 
-int deliverTicks(QObject &window, const char *timerName, int n)
+int deliverTicks(QTimer &timer, int n)
 {
-    auto *timer = window.findChild<QTimer *>(QString::fromLatin1(timerName));
-    Q_ASSERT_X(timer, "deliverTicks", timerName);
     int delivered = 0;
-    for (int i = 0; i < n && timer->isActive(); ++i) {
-        QTimerEvent event(timer->timerId());
-        QCoreApplication::sendEvent(timer, &event);
+    for (int i = 0; i < n && timer.isActive(); ++i) {
+        QTimerEvent event(timer.timerId());
+        QCoreApplication::sendEvent(&timer, &event);
         ++delivered;
     }
     return delivered;

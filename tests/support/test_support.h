@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared helpers of the tests: ticks delivered by hand, a fixed random sequence, a reporter
-// that records, and controls found by their names.
+// that records. The controls of a window are named through its handles (windows.h).
 
 #include "random_source.h"
 #include "reference.h"
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 #include <vector>
@@ -21,9 +22,9 @@ namespace afairesi::test {
 // The look of the program, for a test application made by AFAIRESI_TEST_MAIN.
 void setUpApplication();
 
-// Delivers n ticks to the named timer of window, as its interval passing would. A stopped
-// timer delivers none. Returns how many were delivered.
-int deliverTicks(QObject &window, const char *timerName, int n = 1);
+// Delivers n ticks to timer, as its interval passing would. A stopped timer delivers none.
+// Returns how many were delivered.
+int deliverTicks(QTimer &timer, int n = 1);
 
 // A random source that hands out a fixed sequence, over and over; Randomize is counted.
 class FixedRandomSource final : public RandomSource
@@ -75,20 +76,11 @@ QString textProblem(const QWidget &control, const QString &text, int margin);
 // Types text key by key, Greek letters included.
 void typeText(QWidget &widget, const QString &text);
 
+// What the builder adds to a window besides the controls of its layout (the line layer, the
+// focus frame, the announcer), found by its name; null when the window has none of that name.
 template <typename T = QWidget> T *findControl(QObject &window, const char *name)
 {
     return window.findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
-// The control of window with this name and type; a test that names a control its window does
-// not have stops at once, naming it.
-template <typename T> T &control(QObject &window, const char *name)
-{
-    T *found = findControl<T>(window, name);
-    if (!found)
-        qFatal("%s has no %s named %s", qPrintable(window.objectName()),
-               T::staticMetaObject.className(), name);
-    return *found;
 }
 
 } // namespace afairesi::test

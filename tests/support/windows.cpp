@@ -3,34 +3,34 @@
 namespace afairesi::test {
 
 Form1Controls::Form1Controls(Form1 &w)
-    : d(control<TextBox>(w, "d")), a(control<TextBox>(w, "a")), b(control<TextBox>(w, "b")),
-      c(control<TextBox>(w, "c")), Text2(control<TextBox>(w, "Text2")),
-      Text3(control<TextBox>(w, "Text3")), Text1(control<MultiLineTextBox>(w, "Text1")),
-      Label1(control<Label>(w, "Label1")), Label2(control<Label>(w, "Label2")),
-      Label3(control<Label>(w, "Label3")), Label4(control<Label>(w, "Label4")),
-      Label5(control<Label>(w, "Label5")), Label6(control<Label>(w, "Label6")),
-      Label7(control<Label>(w, "Label7")), Command1(control<CommandButton>(w, "Command1")),
-      Command2(control<CommandButton>(w, "Command2")),
-      Command3(control<CommandButton>(w, "Command3")), Image1(control<Image>(w, "Image1")),
-      Image2(control<Image>(w, "Image2")), Image3(control<Image>(w, "Image3")),
-      Image4(control<Image>(w, "Image4")), Image5(control<Image>(w, "Image5")),
-      Image6(control<Image>(w, "Image6")), Image7(control<Image>(w, "Image7")),
-      Image8(control<Image>(w, "Image8")), Image9(control<Image>(w, "Image9")),
-      Image10(control<Image>(w, "Image10")), Image11(control<Image>(w, "Image11")),
-      Image12(control<Image>(w, "Image12")), Image13(control<Image>(w, "Image13")),
-      Image14(control<Image>(w, "Image14")), Image15(control<Image>(w, "Image15")),
-      Image16(control<Image>(w, "Image16")), Image17(control<Image>(w, "Image17")),
-      Timer1(control<Timer>(w, "Timer1")), Timer2(control<Timer>(w, "Timer2")),
-      Timer3(control<Timer>(w, "Timer3"))
+    : d(w.control<TextBox>("d")), a(w.control<TextBox>("a")), b(w.control<TextBox>("b")),
+      c(w.control<TextBox>("c")), Text2(w.control<TextBox>("Text2")),
+      Text3(w.control<TextBox>("Text3")), Text1(w.control<MultiLineTextBox>("Text1")),
+      Label1(w.control<Label>("Label1")), Label2(w.control<Label>("Label2")),
+      Label3(w.control<Label>("Label3")), Label4(w.control<Label>("Label4")),
+      Label5(w.control<Label>("Label5")), Label6(w.control<Label>("Label6")),
+      Label7(w.control<Label>("Label7")), Command1(w.control<CommandButton>("Command1")),
+      Command2(w.control<CommandButton>("Command2")),
+      Command3(w.control<CommandButton>("Command3")), Image1(w.control<Image>("Image1")),
+      Image2(w.control<Image>("Image2")), Image3(w.control<Image>("Image3")),
+      Image4(w.control<Image>("Image4")), Image5(w.control<Image>("Image5")),
+      Image6(w.control<Image>("Image6")), Image7(w.control<Image>("Image7")),
+      Image8(w.control<Image>("Image8")), Image9(w.control<Image>("Image9")),
+      Image10(w.control<Image>("Image10")), Image11(w.control<Image>("Image11")),
+      Image12(w.control<Image>("Image12")), Image13(w.control<Image>("Image13")),
+      Image14(w.control<Image>("Image14")), Image15(w.control<Image>("Image15")),
+      Image16(w.control<Image>("Image16")), Image17(w.control<Image>("Image17")),
+      Timer1(w.control<Timer>("Timer1")), Timer2(w.control<Timer>("Timer2")),
+      Timer3(w.control<Timer>("Timer3"))
 {}
 
 Form2Controls::Form2Controls(Form2 &w)
-    : Label1(control<Label>(w, "Label1")), Command1(control<CommandButton>(w, "Command1")),
-      Command2(control<CommandButton>(w, "Command2")), Text2(control<TextBox>(w, "Text2")),
-      Text3(control<TextBox>(w, "Text3")), Text4(control<TextBox>(w, "Text4")),
-      a(control<Image>(w, "a")), b(control<Image>(w, "b")), c(control<Image>(w, "c")),
-      d(control<Image>(w, "d")), Timer1(control<Timer>(w, "Timer1")),
-      Timer2(control<Timer>(w, "Timer2"))
+    : Label1(w.control<Label>("Label1")), Command1(w.control<CommandButton>("Command1")),
+      Command2(w.control<CommandButton>("Command2")), Text2(w.control<TextBox>("Text2")),
+      Text3(w.control<TextBox>("Text3")), Text4(w.control<TextBox>("Text4")),
+      a(w.control<Image>("a")), b(w.control<Image>("b")), c(w.control<Image>("c")),
+      d(w.control<Image>("d")), Timer1(w.control<Timer>("Timer1")),
+      Timer2(w.control<Timer>("Timer2"))
 {}
 
 namespace {

@@ -1,14 +1,33 @@
 #pragma once
 
-// The controls of the two windows, found by their names as the tests use them, and the whole
-// program as main starts it, with End and errors recorded.
+// The controls of the two windows as the tests use them, named through the windows' handles
+// (a misspelt name does not build), and the whole program as main starts it, with End and
+// errors recorded.
 
 #include "form1.h"
 #include "form2.h"
 #include "navigation.h"
 #include "test_support.h"
 
+#include <functional>
+
 namespace afairesi::test {
+
+// A control of the exercise window (Form1) or of the start window (Form2), named as in that
+// window's layout: Form1Ref<Image>("Image8"). A table of cases that names controls of one kind
+// holds these.
+template <typename T> using Form1Ref = ControlRef<T, form1::kLayout>;
+template <typename T> using Form2Ref = ControlRef<T, form2::kLayout>;
+
+// A control of whatever kind, as a table of cases holds it when its rows name controls of
+// several kinds: made from a handle, and found in Window (a window, or the Program) when the
+// case runs.
+template <typename Window> using AnyControl = std::function<QWidget &(Window &)>;
+template <typename Window, typename T, const FormLayout &Layout>
+AnyControl<Window> anyControl(ControlRef<T, Layout> ref)
+{
+    return [ref](Window &window) -> QWidget & { return window.control(ref); };
+}
 
 // clang-format off
 struct Form1Controls
@@ -47,6 +66,9 @@ public:
 
     Form2 &start() { return navigation.startWindow(); }
     Form1 &exercise();
+    // The control in the window whose layout names it.
+    template <typename T> T &control(Form1Ref<T> ref) { return exercise().control(ref); }
+    template <typename T> T &control(Form2Ref<T> ref) { return start().control(ref); }
     Form2Controls &startControls() { return m_startControls; }
     // The exercise window's controls; the start button must have been pressed.
     Form1Controls &exerciseControls();
