@@ -14,6 +14,7 @@ bool beforeTheApplication()
 
 void withTheApplication()
 {
+    platform::addTheFacesToTheApplication(); // before the application's font names one
     Run::prepareApplication();
     presentAsTheProgram();
 }

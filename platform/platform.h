@@ -16,6 +16,11 @@ namespace afairesi::platform {
 // whether the faces are now the only fonts.
 bool useOnlyTheseFaces(std::span<const Face> faces);
 
+// Once the application is made and before any window: where the faces can only be given to Qt
+// itself (Windows, whose faces are built into the program), they are added now. Elsewhere it
+// does nothing.
+void addTheFacesToTheApplication();
+
 // From now on, end runs in the event loop whenever the system asks the program to end (on
 // Linux SIGTERM, SIGINT and SIGHUP). A later call hands the request to its own end, which must
 // last as long as the event loop or until the next call.

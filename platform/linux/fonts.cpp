@@ -261,4 +261,7 @@ bool useOnlyTheseFaces(std::span<const Face> faces)
     return font_setup::useOnlyTheseFaces(faces, font_setup::Places{});
 }
 
+// fontconfig was given the faces before the application was made.
+void addTheFacesToTheApplication() {}
+
 } // namespace afairesi::platform

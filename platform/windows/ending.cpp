@@ -1,0 +1,61 @@
+// The end of the user's session ends the run.
+
+#include "platform.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <windows.h>
+
+namespace afairesi::platform {
+
+namespace {
+
+// Windows asks every top-level window whether the session may end (WM_QUERYENDSESSION), then
+// tells it that it ends (WM_ENDSESSION) and may end the process as soon as that message has
+// been answered. The program holds nothing that needs saving: it agrees at once, and ends the
+// run before it answers, so that the end is the same as «Τ Ε Λ Ο Σ».
+class SessionEnd : public QAbstractNativeEventFilter
+{
+public:
+    std::function<void()> end;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *result) override
+    {
+        if (type != "windows_generic_MSG")
+            return false;
+        const MSG *msg = static_cast<const MSG *>(message);
+        switch (msg->message) {
+        case WM_QUERYENDSESSION:
+            *result = TRUE;
+            return true;
+        case WM_ENDSESSION:
+            // Every top-level window is told; ending twice is ending once.
+            if (msg->wParam && end)
+                end();
+            *result = 0;
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+SessionEnd *sessionEnd = nullptr;
+
+} // namespace
+
+void endWhenTheSystemAsks(std::function<void()> end)
+{
+    if (!sessionEnd) {
+        sessionEnd = new SessionEnd;
+        qApp->installNativeEventFilter(sessionEnd);
+        QObject::connect(qApp, &QObject::destroyed, [] {
+            delete sessionEnd;
+            sessionEnd = nullptr;
+        });
+    }
+    // A later call hands the end of the session to its own end.
+    sessionEnd->end = std::move(end);
+}
+
+} // namespace afairesi::platform

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# Builds the program for Windows (scripts/build-windows.sh) and proves it under Wine, on a
+# private X server with a window manager:
+#   - every QtTest program, cross-built and run by ctest through Wine, headless (offscreen)
+#     as on Linux;
+#   - a round in a real window, driven with xdotool and read by pixels: both windows open at the
+#     design's place, a wrong and a right answer show the red and green verdicts and count in
+#     their tallies, the return to the start window keeps the tallies, the close boxes behave
+#     as on Linux, the end of the session ends the run, and Alt+F4 on the start window ends it
+#     with status 0;
+#   - the installer installs and uninstalls silently, and the installed program starts.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+scripts/setup-debian.sh wine64 wine fonts-wine xvfb openbox xdotool wmctrl x11-utils imagemagick
+scripts/build-windows.sh --tests
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build-windows/CMakeCache.txt)
+
+# shellcheck source=scripts/wine-session.sh
+source scripts/wine-session.sh
+wine_session_start 1024x768
+
+failed=0
+check() {
+    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
+}
+# within SECONDS COMMAND...: polls COMMAND until it succeeds, for at most SECONDS.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" 2>/dev/null; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+echo "== the test programs, under Wine"
+if ! ctest --test-dir build-windows-tests --output-on-failure --no-tests=error -j"$(nproc)"; then
+    failed=1
+fi
+
+echo "== a round in a real window, under Wine"
+window_of() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
+shown() { [[ -n $(window_of "$1") ]]; }
+hidden() { ! shown "$1"; }
+place_of() { xdotool getwindowgeometry "$(window_of "$1")" | sed -n 's/^ *\(Position\|Geometry\): *//p' | tr '\n' ' '; }
+
+# The design's place of both windows' inner area (the layouts' client rectangles, in twips, at
+# 15 twips to the pixel) and the colours of the verdicts (Bgr{0x00BBGGRR}), from the layouts.
+twips_to_place() { awk -F'[{}, ]+' '{ printf "%d,%d (screen: 0) %dx%d \n", $2/15, $3/15, $4/15, $5/15 }'; }
+client_of() { grep -o '\.client = {[0-9, ]*}' "$1" | sed 's/.*{/{/' | twips_to_place; }
+start_place=$(client_of start/form2_layout.h)
+exercise_place=$(client_of exercise/form1_layout.h)
+rgb_of() { sed -n "s/.*Bgr $1{0x00\(..\)\(..\)\(..\)}.*/\3\2\1/p" exercise/form1_layout.h | tr a-f A-F; }
+green=$(rgb_of kCorrectColour)
+red=$(rgb_of kWrongColour)
+neutral=$(rgb_of kNeutral)
+
+# The colour of a pixel of a window, as RRGGBB.
+pixel() { import -window "$(window_of "$1")" -crop "1x1+$2+$3" +repage -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p' | head -n 1; }
+colour_is() { [[ $(pixel "$1" "$2" "$3") == "$4" ]]; }
+# A box of a window as pixels, to compare with itself later.
+box_of() { import -window "$(window_of "$1")" -crop "$2" +repage -depth 8 rgb:- | sha256sum; }
+# A box is blank when all its inner pixels have one colour.
+blank() { [[ $(import -window "$(window_of "$1")" -crop "$2" +repage -depth 8 -unique-colors txt:- | grep -c '#') -eq 1 ]]; }
+click() { xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; sleep 0.3; }
+
+# The places of the exercise window's controls, in pixels (form1_layout.h).
+verdict_corner=(116 180)           # inside d, away from its text
+correct_tally=37x29+506+42         # inside Text2
+wrong_tally=37x29+570+42           # inside Text3
+answer=(552 252)                   # c
+new_attempt=(112 312)              # Command1
+check_answer=(552 324)             # Command2
+return_button=(320 320)            # Command3
+
+wine_session_run build-windows/afairesi.exe >"$work/round.log" 2>&1 &
+program=$!
+running() { kill -0 "$program" 2>/dev/null; }
+
+check "the start window opens" within 30 shown Form2
+check "at the design's place: $start_place" eval '[[ $(place_of Form2) == "$start_place" ]]'
+click Form2 172 136 # «Α Ρ Χ Η»
+check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
+check "at the design's place: $exercise_place" eval '[[ $(place_of Form1) == "$exercise_place" ]]'
+check "both tallies are empty" eval 'blank Form1 $correct_tally && blank Form1 $wrong_tally'
+
+# answer TEXT: a new try at the same subtraction, checked.
+answer_with() {
+    click Form1 "${answer[@]}" # the click empties the answer box
+    xdotool type --delay 50 "$1"
+    click Form1 "${check_answer[@]}"
+}
+click Form1 "${new_attempt[@]}"
+answer_with 11 # never the difference of 10 and a number from 0 to 10
+check "a wrong answer shows the red verdict" within 5 colour_is Form1 "${verdict_corner[@]}" "$red"
+check "and counts in the wrong tally alone" eval '! blank Form1 $wrong_tally && blank Form1 $correct_tally'
+wrong_once=$(box_of Form1 "$wrong_tally")
+answer_with 12
+check "a second wrong answer counts again" within 5 eval '[[ $(box_of Form1 $wrong_tally) != "$wrong_once" ]]'
+
+# The right answer is one of 0 to 10: each is tried until the verdict is green.
+for difference in $(seq 0 10); do
+    before=$(box_of Form1 "$wrong_tally")
+    answer_with "$difference"
+    within 5 eval '! colour_is Form1 ${verdict_corner[@]} $neutral' || true
+    colour_is Form1 "${verdict_corner[@]}" "$green" && break
+done
+check "a right answer shows the green verdict" colour_is Form1 "${verdict_corner[@]}" "$green"
+check "and counts in the right tally alone" eval '! blank Form1 $correct_tally && [[ $(box_of Form1 $wrong_tally) == "$before" ]]'
+tallies=$(box_of Form1 "$correct_tally")$(box_of Form1 "$wrong_tally")
+
+click Form1 "${return_button[@]}"
+check "«ΕΠΙΣΤΡΟΦΗ» goes back to the start window" within 10 eval 'shown Form2 && hidden Form1'
+click Form2 172 136
+check "«Α Ρ Χ Η» opens the exercise window again" within 10 shown Form1
+check "and the tallies are kept" within 5 eval '[[ $(box_of Form1 $correct_tally)$(box_of Form1 $wrong_tally) == "$tallies" ]]'
+
+wmctrl -c Form1 # the close box, through the window manager
+check "the exercise window's close box goes back to the start window" within 10 eval 'shown Form2 && hidden Form1'
+check "and the program runs on" running
+click Form2 172 136
+check "and the tallies are still kept" within 5 eval 'shown Form1 && [[ $(box_of Form1 $correct_tally)$(box_of Form1 $wrong_tally) == "$tallies" ]]'
+wmctrl -c Form1
+within 10 shown Form2 || true
+
+xdotool windowactivate --sync "$(window_of Form2)" key alt+F4
+check "Alt+F4 on the start window ends the program" within 15 eval '! running'
+status=0
+wait "$program" || status=$?
+check "with status 0" test "$status" -eq 0
+
+wine_session_run build-windows/afairesi.exe >"$work/close.log" 2>&1 &
+program=$!
+check "the program starts again" within 30 shown Form2
+wmctrl -c Form2
+check "the start window's close box ends the program" within 15 eval '! running'
+status=0
+wait "$program" || status=$?
+check "with status 0" test "$status" -eq 0
+
+wine_session_run build-windows/afairesi.exe >"$work/session.log" 2>&1 &
+program=$!
+check "the program starts once more" within 30 shown Form2
+click Form2 172 136
+within 10 shown Form1 || true
+wine_session_run wineboot --end-session >/dev/null 2>&1 || true
+check "the end of the session ends the program" within 15 eval '! running'
+status=0
+wait "$program" || status=$?
+check "with status 0" test "$status" -eq 0
+
+echo "== the installer, under Wine"
+installed=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Afairesi
+start_menu=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\afairesi'
+check "installs silently" wine_session_run "build-windows/afairesi-$version-setup.exe" /S
+check "the program and its licence are in the user's own programs folder" \
+    test -f "$installed/afairesi.exe" -a -f "$installed/COPYING.txt" -a -f "$installed/THIRD-PARTY.txt"
+check "«Αφαίρεση» is in the Start menu" test -f "$start_menu/Αφαίρεση.lnk"
+check "the uninstaller is listed among the apps" \
+    eval 'wine_session_run reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep -q uninstall.exe'
+wine_session_run "C:\\users\\$(id -un)\\AppData\\Local\\Programs\\Afairesi\\afairesi.exe" \
+    >"$work/installed.log" 2>&1 &
+program=$!
+check "the installed program starts" within 30 shown Form2
+wmctrl -c Form2
+within 15 eval '! running' || true
+wait "$program" 2>/dev/null || true
+check "uninstalls silently" wine_session_run "$installed/uninstall.exe" /S
+# The uninstaller goes on from a copy of itself, after the one started has ended.
+check "and leaves nothing behind" within 30 eval '[[ ! -e $installed && ! -e "$start_menu/Αφαίρεση.lnk" ]]'
+check "nor in the apps list" eval '! wine_session_run reg query "$uninstall_key" >/dev/null 2>&1'
+
+exit "$failed"

@@ -1,0 +1,53 @@
+# Sourced by the scripts that run the Windows build under Wine (scripts/test-windows.sh,
+# bench/windows.sh): a private Wine prefix set to Windows 10, kept in the cache, and a private
+# X server (Xvfb, 1024 × 768) with openbox as its window manager, both ended on exit.
+#
+#   wine_session_start [WIDTHxHEIGHT]   after it: DISPLAY, WINEPREFIX, $wine, $work
+#   wine_session_run ARGS...            wine64 ARGS, its status returned
+
+wine=/usr/lib/wine/wine64 # the wine wrapper would want the 32-bit half as well
+wine_pids=()
+
+wine_session_stop() {
+    WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
+    for pid in "${wine_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+
+wine_session_start() {
+    local screen=${1:-1024x768}
+    work=$(mktemp -d)
+    trap wine_session_stop EXIT
+    export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+    # No Mono, no Gecko: the program needs neither, and Wine would offer to fetch them.
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+    export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/afairesi/wine-win10
+
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    wine_pids+=($!)
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+    export DISPLAY=:$(<"$work/display")
+    openbox --sm-disable >/dev/null 2>&1 &
+    wine_pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+        sleep 0.1
+    done
+
+    if [[ ! -f $WINEPREFIX/afairesi-win10 ]]; then
+        echo "== a Wine prefix for Windows 10 in $WINEPREFIX (the first time only)"
+        rm -rf "$WINEPREFIX"
+        mkdir -p "$(dirname "$WINEPREFIX")"
+        "$wine" wineboot --init >/dev/null 2>&1
+        "$wine" winecfg /v win10 >/dev/null 2>&1
+        /usr/lib/wine/wineserver -w
+        touch "$WINEPREFIX/afairesi-win10"
+    fi
+    # One wineserver for the whole session, warm from here on.
+    /usr/lib/wine/wineserver -p
+}
+
+wine_session_run() {
+    "$wine" "$@"
+}
