@@ -68,6 +68,7 @@ expected=(
     "usr/share/metainfo/$app_id.metainfo.xml"
     usr/share/icons/hicolor/scalable/apps/afairesi.svg
     usr/share/doc/afairesi/copyright
+    usr/share/doc/afairesi/COPYING
 )
 for png in packaging/icons/hicolor/*/apps/afairesi.png; do
     expected+=("usr/share/icons/${png#packaging/icons/}")
