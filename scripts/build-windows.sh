@@ -28,8 +28,11 @@ qt_prefix=$cache/qt-$qt_version-mingw-static
 toolchain=$root/packaging/windows/mingw-w64.cmake
 
 # Qt for Windows: static, without OpenGL (the windows draw with the raster engine), and without
-# what the program does not use. Debian's source has no Wacom tablet interface, so tablet
-# events are off.
+# what the program does not use (it draws with Fusion, reads JPEG and PPM pictures, and asks no
+# file's type). Debian's source has no Wacom tablet interface, so tablet
+# events are off. The program draws text with FreeType (platform/windows/fonts.cpp), so
+# DirectWrite is off too; Qt 6.4 builds its DirectWrite font database only with Direct2D, yet
+# its Windows plugin calls it whenever DirectWrite is on.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
@@ -42,6 +45,7 @@ qt_options=(
     -DFEATURE_opengl=OFF
     -DFEATURE_vulkan=OFF
     -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite=OFF
     -DFEATURE_tabletevent=OFF
     -DFEATURE_optimize_size=ON
     -DFEATURE_gc_binaries=ON
@@ -51,6 +55,10 @@ qt_options=(
     -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
+    -DFEATURE_mimetype_database=OFF
+    -DFEATURE_style_windowsvista=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
     -DFEATURE_textodfwriter=OFF
     -DFEATURE_textmarkdownreader=OFF
     -DFEATURE_textmarkdownwriter=OFF

@@ -44,11 +44,16 @@ echo "== a round in a real window, under Wine"
 window_of() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
 shown() { [[ -n $(window_of "$1") ]]; }
 hidden() { ! shown "$1"; }
-place_of() { xdotool getwindowgeometry "$(window_of "$1")" | sed -n 's/^ *\(Position\|Geometry\): *//p' | tr '\n' ' '; }
+# Where a window's inner area lies on the screen, and its size: "X,Y WxH".
+place_of() {
+    xwininfo -id "$(window_of "$1")" |
+        awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+             /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { printf "%d,%d %dx%d", x, y, w, h }'
+}
 
 # The design's place of both windows' inner area (the layouts' client rectangles, in twips, at
 # 15 twips to the pixel) and the colours of the verdicts (Bgr{0x00BBGGRR}), from the layouts.
-twips_to_place() { awk -F'[{}, ]+' '{ printf "%d,%d (screen: 0) %dx%d \n", $2/15, $3/15, $4/15, $5/15 }'; }
+twips_to_place() { awk -F'[{}, ]+' '{ printf "%d,%d %dx%d", $2 / 15, $3 / 15, $4 / 15, $5 / 15 }'; }
 client_of() { grep -o '\.client = {[0-9, ]*}' "$1" | sed 's/.*{/{/' | twips_to_place; }
 start_place=$(client_of start/form2_layout.h)
 exercise_place=$(client_of exercise/form1_layout.h)
@@ -63,13 +68,16 @@ colour_is() { [[ $(pixel "$1" "$2" "$3") == "$4" ]]; }
 # A box of a window as pixels, to compare with itself later.
 box_of() { import -window "$(window_of "$1")" -crop "$2" +repage -depth 8 rgb:- | sha256sum; }
 # A box is blank when all its inner pixels have one colour.
-blank() { [[ $(import -window "$(window_of "$1")" -crop "$2" +repage -depth 8 -unique-colors txt:- | grep -c '#') -eq 1 ]]; }
+blank() {
+    [[ $(import -window "$(window_of "$1")" -crop "$2" +repage -depth 8 ppm:- |
+        convert ppm:- -unique-colors txt:- | tail -n +2 | wc -l) -eq 1 ]]
+}
 click() { xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; sleep 0.3; }
 
 # The places of the exercise window's controls, in pixels (form1_layout.h).
 verdict_corner=(116 180)           # inside d, away from its text
-correct_tally=37x29+506+42         # inside Text2
-wrong_tally=37x29+570+42           # inside Text3
+correct_tally=29x21+510+46         # inside Text2, within its bevel
+wrong_tally=29x21+574+46           # inside Text3
 answer=(552 252)                   # c
 new_attempt=(112 312)              # Command1
 check_answer=(552 324)             # Command2
