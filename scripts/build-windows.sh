@@ -165,7 +165,7 @@ case ${1-} in
     # The test programs as the program is built, run by ctest through Wine.
     echo "== the test programs for Windows in build-windows-tests/"
     configure build-windows-tests -DCMAKE_BUILD_TYPE=MinSizeRel -DAFAIRESI_BUILD_TESTS=ON \
-        -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-test-runner.sh"
     cmake --build build-windows-tests -j"$jobs"
     ;;
 --bench)

@@ -44,8 +44,10 @@ wine_session_start() {
         /usr/lib/wine/wineserver -w
         touch "$WINEPREFIX/afairesi-win10"
     fi
-    # One wineserver for the whole session, warm from here on.
+    # One wineserver for the whole session, warm from here on, and Wine's own background
+    # programs started now: started by a test, they would keep its output open after it ends.
     /usr/lib/wine/wineserver -p
+    "$wine" cmd /c exit </dev/null >/dev/null 2>&1
 }
 
 wine_session_run() {

@@ -294,6 +294,7 @@ private Q_SLOTS:
         QCOMPARE(exerciseUi().Text2.Text(), u"1"_s);
     }
 
+#ifdef Q_OS_UNIX // on Windows the end of the session does the same (tst_session_end)
     void terminationSignalsEndTheRun_data()
     {
         QTest::addColumn<int>("signal");
@@ -312,6 +313,7 @@ private Q_SLOTS:
         QVERIFY(!start().isVisible() && !exercise().isVisible());
         QVERIFY(!exerciseUi().Timer3.isActive());
     }
+#endif
 
     // A pupil's whole road: start, a new attempt, an answer, the verdict, back, and the end.
     void typicalRoad()

@@ -14,6 +14,13 @@ namespace {
 // tells it that it ends (WM_ENDSESSION) and may end the process as soon as that message has
 // been answered. The program holds nothing that needs saving: it agrees at once, and ends the
 // run before it answers, so that the end is the same as «Τ Ε Λ Ο Σ».
+// A message posted to the thread rather than sent to a window has no answer to give.
+void answer(qintptr *result, qintptr value)
+{
+    if (result)
+        *result = value;
+}
+
 class SessionEnd : public QAbstractNativeEventFilter
 {
 public:
@@ -26,13 +33,13 @@ public:
         const MSG *msg = static_cast<const MSG *>(message);
         switch (msg->message) {
         case WM_QUERYENDSESSION:
-            *result = TRUE;
+            answer(result, TRUE);
             return true;
         case WM_ENDSESSION:
             // Every top-level window is told; ending twice is ending once.
             if (msg->wParam && end)
                 end();
-            *result = 0;
+            answer(result, 0);
             return true;
         default:
             return false;
