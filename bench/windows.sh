@@ -34,9 +34,9 @@ figure() {
 megabytes() { stat -c %s "$1" | awk '{ printf "%.1f", $1 / 1048576 }'; }
 
 echo "== sizes"
-figure "afairesi.exe, stripped" "$(megabytes build-windows/afairesi.exe)" MB 15
-figure "afairesi-$version-setup.exe" "$(megabytes "build-windows/afairesi-$version-setup.exe")" MB 8
-printf '%-52s %8s MB\n' "afairesi-$version-windows.zip" "$(megabytes "build-windows/afairesi-$version-windows.zip")"
+figure "afairesi.exe, stripped" "$(megabytes build-windows/afairesi.exe)" MiB 15
+figure "afairesi-$version-setup.exe" "$(megabytes "build-windows/afairesi-$version-setup.exe")" MiB 8
+printf '%-52s %8s MiB\n' "afairesi-$version-windows.zip" "$(megabytes "build-windows/afairesi-$version-windows.zip")"
 
 # shellcheck source=scripts/wine-session.sh
 source scripts/wine-session.sh

@@ -157,7 +157,7 @@ makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPACKAGE="$(realpath "$pac
     packaging/windows/installer.nsi
 
 for file in "$build/afairesi.exe" "$zip" "$installer"; do
-    printf '%-44s %6.1f MB\n' "$file" "$(stat -c %s "$file" | awk '{print $1 / 1048576}')"
+    printf '%-44s %6.1f MiB\n' "$file" "$(stat -c %s "$file" | awk '{print $1 / 1048576}')"
 done
 
 case ${1-} in
