@@ -124,12 +124,13 @@ fi
 configure() {
     local folder=$1
     shift
+    mkdir -p "$folder"
     cmake -S . -B "$folder" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_CXX_FLAGS="-ffunction-sections -fdata-sections" \
         -DCMAKE_EXE_LINKER_FLAGS="-static -Wl,--gc-sections" \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >"$folder.configure.log"
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >"$folder/configure.log"
 }
 
 build=build-windows
