@@ -16,18 +16,30 @@ namespace afairesi::platform {
 // whether the faces are now the only fonts.
 bool useOnlyTheseFaces(std::span<const Face> faces);
 
-// From now on, end runs in the event loop whenever the system asks the program to end (on
-// Linux SIGTERM, SIGINT and SIGHUP). A later call hands the request to its own end, which must
-// last as long as the event loop or until the next call.
+// Until endWhenTheSystemAsks is called, the system's request to end (on Linux SIGTERM, SIGINT
+// and SIGHUP) ends the process at once, with status 0: while the program sets itself up there
+// is no tally to keep, and the set-up may be stuck where the event loop cannot hear it.
+void endAtOnceWhenTheSystemAsks();
+
+// From now on, end runs in the event loop whenever the system asks the program to end. A later
+// call hands the request to its own end, which must last as long as the event loop or until the
+// next call.
 void endWhenTheSystemAsks(std::function<void()> end);
 
 // Whether a window system is named at all; when none is, says so on stderr.
 bool windowSystemNamed();
 
-// Between these two calls the application opens the window system. If it cannot, the program
-// says what is wrong and ends with status 1, instead of Qt's abort; what Qt said while opening
-// a window system that did open is still told, as a warning, when the second is called.
+// Between these two calls the application opens the window system and makes its first window.
+// If it cannot (no server answers, no screen, no window), the program says what is wrong and
+// ends with status 1, instead of Qt's abort; what Qt said while opening a window system that
+// did open is still told, as a warning, when the second is called.
 void beginOpeningTheWindowSystem();
 void endOpeningTheWindowSystem();
+
+// A window system that opens but never shows a window (a platform plugin that cannot draw one,
+// a compositor that will not map it), or a start stuck before its first window: unless
+// theFirstWindowIsShown is called within seconds, the program says so and ends with status 1.
+void expectTheFirstWindowWithin(int seconds);
+void theFirstWindowIsShown();
 
 } // namespace afairesi::platform

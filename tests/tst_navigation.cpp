@@ -11,6 +11,8 @@
 #include <csignal>
 #include <memory>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -312,6 +314,25 @@ private Q_SLOTS:
         QVERIFY(!start().isVisible() && !exercise().isVisible());
         QVERIFY(!exerciseUi().Timer3.isActive());
     }
+
+    // While the program sets itself up, before there is any tally, a request to end ends the
+    // process at once and quietly, even where the event loop would never hear it.
+    void terminationSignalsBeforeTheRunEndAtOnce()
+    {
+        QFETCH(int, signal);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            platform::endAtOnceWhenTheSystemAsks();
+            std::raise(signal);
+            _exit(3); // not reached when the signal ended the process
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+    void terminationSignalsBeforeTheRunEndAtOnce_data() { terminationSignalsEndTheRun_data(); }
 
     // A pupil's whole road: start, a new attempt, an answer, the verdict, back, and the end.
     void typicalRoad()
