@@ -130,8 +130,8 @@ std::vector<std::string> readFolder(const std::string &folder, FaceSearch &searc
 }
 
 // Lets in the listed files and nothing else of the folders that hold them, and reads those
-// folders' entries from the cache. False when a folder has no cache that is up to date:
-// fontconfig would then read every font in it.
+// folders' entries from the cache. False when a folder has no cache that is up to date, or has
+// folders below it: fontconfig would then read every font in them, and write their caches.
 bool addFromTheCache(FcConfig *config, const std::vector<std::string> &files)
 {
     std::string xml = "<fontconfig><selectfont><acceptfont>";
@@ -148,7 +148,12 @@ bool addFromTheCache(FcConfig *config, const std::vector<std::string> &files)
         FcCache *cache = FcDirCacheLoad(fc(folder), config, nullptr);
         if (!cache)
             return false;
+        // Adding a folder adds its subfolders too, each from its cache or, where that is out of
+        // date, by reading every font in it and writing a new cache.
+        const bool hasSubfolders = FcCacheNumSubdir(cache) > 0;
         FcDirCacheUnload(cache);
+        if (hasSubfolders)
+            return false;
     }
     for (const std::string &folder : folders)
         if (!FcConfigAppFontAddDir(config, fc(folder)))
