@@ -93,6 +93,9 @@ void Form1::c_Click()
 
 QString Form1::pupilMessage(const RuntimeError &error) const
 {
+    const auto *judging = dynamic_cast<const JudgingError *>(&error);
+    if (!judging) // no box to name: the pupil is told plainly
+        return Form::pupilMessage(error);
     auto say = [](const char16_t *text) {
         return QString::fromUtf16(text)
             .replace(u"%1"_s, QString::fromUtf16(kNewAttempt))
@@ -100,20 +103,20 @@ QString Form1::pupilMessage(const RuntimeError &error) const
             .replace(u"%3"_s, QString::fromUtf16(kMinuend));
     };
     const bool overflow = error.code() == RuntimeError::Code::Overflow;
-
-    if (error.source() == u"b")
+    switch (judging->term()) {
+    case Term::Subtrahend:
         return say(error.emptyText() ? kPressNewAttemptFirst : kSubtrahendNeedsANumber);
-    if (error.source() == u"c") {
+    case Term::Answer:
         if (error.emptyText())
             return say(kTypeYourAnswer);
         return say(overflow ? kNumberTooBig : kTypeAWholeNumber);
-    }
     // A new attempt never touches the minuend: the pupil has to write it again. The difference
     // leaves the Integer range only through a minuend far from 10, as b is 0 to 10.
-    if (error.source() == u"a")
+    case Term::Minuend:
         return say(overflow ? kMinuendTooBig : kMinuendMustBeTen);
-    if (error.source().isEmpty())
+    case Term::Difference:
         return say(kMinuendMustBeTen);
+    }
     return Form::pupilMessage(error);
 }
 

@@ -5,12 +5,14 @@
 
 #include "random_source.h"
 #include "reference.h"
+#include "rules.h"
 #include "run.h"
 #include "runtime_error.h"
 
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace afairesi::test {
@@ -48,11 +50,12 @@ public:
     void report(Form &, const RuntimeError &error, const QString &message) override
     {
         codes.push_back(error.code());
-        sources.push_back(error.source());
+        const auto *judging = dynamic_cast<const JudgingError *>(&error);
+        terms.push_back(judging ? std::optional(judging->term()) : std::nullopt);
         messages.push_back(message);
     }
     std::vector<RuntimeError::Code> codes;
-    std::vector<QString> sources;
+    std::vector<std::optional<Term>> terms; // where judging failed; none for other errors
     std::vector<QString> messages;
 };
 
