@@ -24,9 +24,6 @@ public:
     const FrameAnimation &snowmanAnimation() const { return snowman; }
     const FrameAnimation &headlightAnimation() const { return headlights; }
 
-    // Messages lie over the instructions, clear of the buttons that they name.
-    QRect messageArea() const override { return Text1.geometry(); }
-
     void prepareFrames() override
     {
         snowman.prepareFrames();
@@ -40,6 +37,8 @@ Q_SIGNALS:
 protected:
     void Form_Load() override;
     QString pupilMessage(const RuntimeError &error) const override;
+    // Messages lie over the instructions, clear of the buttons that they name.
+    QRect messageArea() const override { return Text1.geometry(); }
     void afterError() override;
     // The close box goes back to the start window, as the return button does, so that a stray
     // click on the frame loses no tally.

@@ -74,11 +74,11 @@ void Form::dispatch(const std::function<void()> &handler)
         handler();
         return;
     } catch (const RuntimeError &error) {
-        m_run.errorReporter().report(*this, error, pupilMessage(error));
+        m_run.errorReporter().report(*this, messageArea(), error, pupilMessage(error));
     } catch (...) {
         // Not a run-time error of the handler's own: tell the pupil plainly and go on.
         const RuntimeError unknown(RuntimeError::Code::TypeMismatch);
-        m_run.errorReporter().report(*this, unknown, Form::pupilMessage(unknown));
+        m_run.errorReporter().report(*this, messageArea(), unknown, Form::pupilMessage(unknown));
     }
     afterError();
 }

@@ -67,15 +67,12 @@ protected:
     // What the pupil reads about an error, where it is shown, and where the focus goes
     // afterwards.
     virtual QString pupilMessage(const RuntimeError &error) const;
-    virtual void afterError() {}
-
-public:
     // Where a message to the pupil is shown: centred over this part of the window, never
     // reaching above it. By default the whole window; a window whose buttons a message may
     // name keeps the message off them.
     virtual QRect messageArea() const { return rect(); }
+    virtual void afterError() {}
 
-protected:
     // Connects a control's event to a handler of this window, through the dispatcher.
     template <typename Sender, typename Signal, typename Window>
     void on(Sender &sender, Signal signal, void (Window::*handler)())

@@ -3,29 +3,34 @@
 // The run as a whole: ending it, and telling the pupil about a run-time error. The program has
 // one run; tests make their own, with a reporter that records and an end that does not quit.
 
+#include <QRect>
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace afairesi {
 
-class Form;
 class RuntimeError;
 
-// Shows the pupil what went wrong and what to do.
+// Shows the pupil what went wrong and what to do: message, over area of window (in the
+// window's own coordinates).
 class ErrorReporter
 {
 public:
     virtual ~ErrorReporter() = default;
-    virtual void report(Form &window, const RuntimeError &error, const QString &message) = 0;
+    virtual void report(QWidget &window, const QRect &area, const RuntimeError &error,
+                        const QString &message) = 0;
 };
 
-// The program's reporter: a short, kind message over the window's message area, in a large
-// bold face. It is window-modal but does not block: the window's timers go on, no nested event
-// loop runs.
+// The program's reporter: a short, kind message in a large bold face, centred over the area
+// but never reaching above it. It is window-modal but does not block: the window's timers go
+// on, no nested event loop runs.
 class MessageBoxReporter final : public ErrorReporter
 {
 public:
-    void report(Form &window, const RuntimeError &error, const QString &message) override;
+    void report(QWidget &window, const QRect &area, const RuntimeError &error,
+                const QString &message) override;
 };
 
 class Run

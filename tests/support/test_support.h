@@ -47,7 +47,8 @@ private:
 class RecordingReporter final : public ErrorReporter
 {
 public:
-    void report(Form &, const RuntimeError &error, const QString &message) override
+    void report(QWidget &, const QRect &, const RuntimeError &error,
+                const QString &message) override
     {
         codes.push_back(error.code());
         const auto *judging = dynamic_cast<const JudgingError *>(&error);
