@@ -77,6 +77,7 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     paint(window, QPalette::Window, QPalette::WindowText, layout.back, kPlatformColour);
     window.setFont(makeFont(kDefaultFont));
     installAccessibleControls();
+    setAccessibleKind(window, AccessibleKind::Window);
 
     BuiltControls built;
     // Tab stops by tab index; hidden boxes and mouse-only boxes are left out of the Tab order.
@@ -97,6 +98,7 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     for (const ImageRow &row : layout.images) {
         auto *image = new Image(&window);
         place(*image, row.name, row.box);
+        setAccessibleKind(*image, AccessibleKind::Graphic);
         if (row.holds) {
             auto [it, inserted] = pictures.try_emplace(*row.holds);
             if (inserted)
@@ -110,6 +112,7 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     auto *lines = new LineLayer(&window, layout.lines);
     lines->setObjectName(u"lines"_s);
     lines->setGeometry(window.rect());
+    setAccessibleKind(*lines, AccessibleKind::Decoration);
 
     for (const TextBoxRow &row : layout.textBoxes) {
         // Font and visibility before the text, so that the text is laid out once, in its own
@@ -155,7 +158,7 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
         timer->setObjectName(QString::fromLatin1(row.name)); // started by the window's first Show
         built.timers.push_back(timer);
     }
-    new FocusFrame(&window);
+    setAccessibleKind(*new FocusFrame(&window), AccessibleKind::Decoration);
 
     QWidget *previous = nullptr;
     for (const auto &[index, widget] : tabOrder) {

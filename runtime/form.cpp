@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessible.h"
 #include "announcer.h"
 #include "run.h"
 #include "run_texts.h"
@@ -14,7 +15,9 @@ namespace afairesi {
 Form::Form(Run &run, const FormLayout &layout)
     : QWidget(nullptr, Qt::Window), m_run(run), m_built(buildForm(*this, layout)),
       m_announcer(new Announcer(this))
-{}
+{
+    setAccessibleKind(*m_announcer, AccessibleKind::Notification);
+}
 
 void Form::announce(const QString &message, const QString &detail)
 {

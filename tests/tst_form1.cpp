@@ -1,5 +1,6 @@
 // The exercise window, driven as a pupil drives it: real clicks, typed keys, Tab and Enter.
 
+#include "accessible.h"
 #include "exercise_texts.h"
 #include "form1.h"
 #include "run_texts.h"
@@ -129,10 +130,12 @@ private Q_SLOTS:
     {
         // 7 text boxes, 7 labels, 3 buttons, 17 images and 3 timers; the 12 lines share one layer.
         QStringList names;
-        for (QObject *child : form->children())
-            if (!child->objectName().isEmpty() && child->objectName() != u"lines" &&
-                child->objectName() != u"focusFrame" && child->objectName() != u"announcer")
+        for (QObject *child : form->children()) {
+            const AccessibleKind kind = accessibleKind(*child);
+            if (!child->objectName().isEmpty() && kind != AccessibleKind::Decoration &&
+                kind != AccessibleKind::Notification)
                 names << child->objectName();
+        }
         QCOMPARE(names.size(), 37);
         names.removeDuplicates();
         QCOMPARE(names.size(), 37);
