@@ -103,6 +103,6 @@ int main(int argc, char *argv[])
     afairesi::ClockRandomSource random;
     afairesi::Navigation navigation(run, random);
     navigation.start();
-    afairesi::showTheIconAfterFirstPaint(navigation.startWindow());
+    afairesi::showTheIconWhenIdle(run.idle());
     return QApplication::exec();
 }

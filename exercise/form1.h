@@ -24,12 +24,6 @@ public:
     const FrameAnimation &snowmanAnimation() const { return snowman; }
     const FrameAnimation &headlightAnimation() const { return headlights; }
 
-    void prepareFrames() override
-    {
-        snowman.prepareFrames();
-        headlights.prepareFrames();
-    }
-
 Q_SIGNALS:
     // The pupil asks to go back to the start window.
     void returnRequested();

@@ -7,7 +7,6 @@
 #include "runtime_error.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 #include <utility>
 
 namespace afairesi {
@@ -51,24 +50,6 @@ void Form::Hide()
     destroy();
 }
 
-void Form::whenIdleAfterFirstPaint(std::function<void()> action)
-{
-    // Once that paint is over (queued), and then on a timer, which fires only when the event
-    // loop has nothing else to do.
-    connect(
-        this, &Form::firstPainted, this,
-        [this, action = std::move(action)] {
-            auto *idle = new QTimer(this);
-            idle->setSingleShot(true);
-            connect(idle, &QTimer::timeout, idle, [idle, action] {
-                action();
-                idle->deleteLater();
-            });
-            idle->start(0);
-        },
-        Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
-}
-
 void Form::dispatch(const std::function<void()> &handler)
 {
     if (m_run.hasEnded())
@@ -102,14 +83,8 @@ void Form::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     // Drawing off screen (prepareDrawing) paints the window too, but not on screen.
-    if (!isVisible())
-        return;
-    if (std::exchange(m_activateWhenPainted, false))
+    if (isVisible() && std::exchange(m_activateWhenPainted, false))
         QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
-    if (!m_painted) {
-        m_painted = true;
-        Q_EMIT firstPainted();
-    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

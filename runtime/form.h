@@ -44,20 +44,9 @@ public:
     // without changing anything the pupil sees or moving the focus.
     void announce(const QString &message, const QString &detail = {});
 
-    // Ahead of time, while the pupil has nothing to wait for: the window's frame animations
-    // make their pictures ready for their displays...
-    virtual void prepareFrames() {}
-    // ... and a window not shown yet is drawn once off screen, which loads its fonts and their
-    // glyphs, so that its first Show only paints.
+    // A window not shown yet is drawn once off screen, which loads its fonts and their glyphs,
+    // so that its first Show only paints.
     void prepareDrawing();
-
-    // Runs action once, in an idle pass of the event loop after the window's first paint on
-    // screen: for work that can wait until the pupil sees the window.
-    void whenIdleAfterFirstPaint(std::function<void()> action);
-
-Q_SIGNALS:
-    // The window has been painted on screen for the first time.
-    void firstPainted();
 
 protected:
     Form(Run &run, const FormLayout &layout);
@@ -103,7 +92,6 @@ private:
     BuiltControls m_built;
     Announcer *m_announcer;
     bool m_loaded = false;
-    bool m_painted = false;
     bool m_activateWhenPainted = false;
 };
 

@@ -62,6 +62,7 @@ void Run::End()
     if (m_ended)
         return;
     m_ended = true;
+    m_idle.stop();
     for (QWidget *window : QApplication::topLevelWidgets()) {
         for (QTimer *timer : window->findChildren<QTimer *>())
             timer->stop();

@@ -4,12 +4,14 @@
 #include "fonts.h"
 #include "form1_layout.h"
 #include "form2_layout.h"
+#include "idle.h"
 #include "windows.h"
 
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QtTest>
@@ -170,17 +172,82 @@ private Q_SLOTS:
                          qPrintable(name + u": " + QString::number(twips)));
     }
 
+    // Idle work waits for the window's first paint on screen (a drawing off screen does not
+    // count), then runs in order, one step per pass of the event loop, steps that steps add
+    // included; a step whose context has gone is left out.
+    void idleWorkWaitsForTheFirstPaintAndTakesOneStepAPass()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        IdleQueue idle;
+        QSignalSpy started(&idle, &IdleQueue::started);
+        QSignalSpy finished(&idle, &IdleQueue::finished);
+        std::vector<int> ran;
+        auto *gone = new QObject;
+        idle.add([&] {
+            ran.push_back(1);
+            idle.add([&] { ran.push_back(4); });
+        });
+        idle.add([&] { ran.push_back(2); }, gone);
+        idle.add([&] { ran.push_back(3); });
+        delete gone;
+        idle.startAfterFirstPaint(window);
+        (void)window.grab();
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+        QVERIFY(ran.empty());
+        QCOMPARE(started.size(), 0);
+
+        window.show();
+        for (int pass = 0; pass < 50 && !idle.isFinished(); ++pass) {
+            const std::size_t before = ran.size();
+            QCoreApplication::processEvents();
+            QVERIFY(ran.size() - before <= 1);
+        }
+        QCOMPARE(ran, (std::vector{1, 3, 4}));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    // Draining runs every waiting step at once, painted or not; stopping drops them, and
+    // whatever is added afterwards.
+    void idleWorkCanBeDrainedOrStopped()
+    {
+        IdleQueue idle;
+        QSignalSpy finished(&idle, &IdleQueue::finished);
+        std::vector<int> ran;
+        idle.add([&] {
+            ran.push_back(1);
+            idle.add([&] { ran.push_back(2); });
+        });
+        idle.drain();
+        QCOMPARE(ran, (std::vector{1, 2}));
+        QVERIFY(idle.isFinished());
+        QCOMPARE(finished.size(), 1);
+
+        idle.add([&] { ran.push_back(3); });
+        QVERIFY(!idle.isFinished());
+        idle.stop();
+        idle.add([&] { ran.push_back(4); });
+        QVERIFY(idle.isFinished());
+        idle.drain();
+        QCOMPARE(ran, (std::vector{1, 2}));
+        QCOMPARE(finished.size(), 1);
+    }
+
     // End stops every timer of every window, hides them, runs its last step once, and no
-    // handler runs after it.
+    // handler and no idle work runs after it.
     void endEndsEverythingOnce()
     {
         test::Program program;
         QTest::mouseClick(&program.startControls().Command1, Qt::LeftButton);
         QTest::mouseClick(&program.exerciseControls().Command3, Qt::LeftButton);
+        QVERIFY(!program.test.run.idle().isFinished()); // nothing painted yet
         program.test.run.End();
         program.test.run.End();
         QCOMPARE(program.test.ends, 1);
         QVERIFY(program.test.run.hasEnded());
+        QVERIFY(program.test.run.idle().isFinished());
         for (QWidget *window :
              std::initializer_list<QWidget *>{&program.start(), &program.exercise()}) {
             QVERIFY(!window->isVisible());
