@@ -115,28 +115,26 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     setAccessibleKind(*lines, AccessibleKind::Decoration);
 
     for (const TextBoxRow &row : layout.textBoxes) {
-        // Font and visibility before the text, so that the text is laid out once, in its own
-        // font, or not at all while the box is hidden.
-        auto settle = [&row](QWidget &box) {
-            place(box, row.name, row.box);
-            box.setFont(makeFont(row.font));
-            box.setVisible(row.visible);
-        };
+        // A multi-line box is made with its font, so that its text is laid out once, in that
+        // font. A single-line box lays nothing out before it is first drawn, and nothing at
+        // all while it is hidden: the order of what it is given does not matter.
         QWidget *box = nullptr;
         if (row.multiLine) {
-            auto *multi = new MultiLineTextBox(&window);
-            settle(*multi);
+            auto *multi = new MultiLineTextBox(&window, makeFont(row.font));
+            place(*multi, row.name, row.box);
             multi->setText(text(row.text));
             paint(*multi, QPalette::Base, QPalette::Text, row.back, row.fore);
             box = multi;
         } else {
             auto *single = new TextBox(&window);
-            settle(*single);
+            place(*single, row.name, row.box);
+            single->setFont(makeFont(row.font));
             single->setText(text(row.text));
             single->setAlignment(qtAlignment(row.align));
             paint(*single, QPalette::Base, QPalette::Text, row.back, row.fore);
             box = single;
         }
+        box->setVisible(row.visible);
         box->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         describe(*box, row);
         if (row.tabStop && row.visible)

@@ -16,6 +16,8 @@ constexpr int kLongestText = 1000;
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
+    // Nothing is shown, so nothing is laid out, until the box is to be drawn (event()).
+    setEchoMode(QLineEdit::NoEcho);
     setMaxLength(kLongestText);
     // The box draws its own flat, sunken border, as the window designer drew it.
     setFrame(false);
@@ -24,10 +26,14 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TextBox::setVisible(bool visible)
+bool TextBox::event(QEvent *event)
 {
-    setEchoMode(visible ? QLineEdit::Normal : QLineEdit::NoEcho);
-    QLineEdit::setVisible(visible);
+    // Polish comes before the box is first shown or drawn off screen; ShowToParent when a
+    // hidden box is shown. From then on the box shows its text, and lays it out.
+    if ((event->type() == QEvent::Polish || event->type() == QEvent::ShowToParent) && !isHidden() &&
+        echoMode() == QLineEdit::NoEcho)
+        setEchoMode(QLineEdit::Normal);
+    return QLineEdit::event(event);
 }
 
 void TextBox::setBackColor(Bgr colour)

@@ -2,6 +2,11 @@
 
 // A single-line text box. Click is raised by a mouse click inside the box, and only by that:
 // focus that arrives from the keyboard or from SetFocus raises nothing.
+//
+// A box lays its text out only once it is to be drawn (shown or drawn off screen), and a hidden
+// box never: shaping a text takes its font's glyphs, and a window's hidden boxes only hold
+// texts for the program. So a box costs the same whatever order it is given its font, text and
+// visibility in.
 
 #include "units.h"
 
@@ -20,15 +25,11 @@ public:
     Bgr BackColor() const;
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
-    // A hidden box keeps its text but lays none of it out (shaping a text takes its font's
-    // glyphs): a window's hidden boxes, which only hold texts for the program, cost nothing to
-    // draw. The text is laid out when the box is shown.
-    void setVisible(bool visible) override;
-
 Q_SIGNALS:
     void Click();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

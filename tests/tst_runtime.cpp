@@ -7,6 +7,7 @@
 #include "idle.h"
 #include "windows.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -64,7 +65,12 @@ std::vector<std::pair<QString, int>> twipsOf(const FormLayout &layout)
     return all;
 }
 
+// How a text box is given its font, its text and its visibility.
+enum class Order { FontThenText, TextThenFont, ShownLater, DrawnOffScreen };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Order)
 
 class tst_Runtime : public QObject
 {
@@ -170,6 +176,57 @@ private Q_SLOTS:
             for (const auto &[name, twips] : twipsOf(*layout))
                 QVERIFY2(twips % kTwipsPerPixel == 0,
                          qPrintable(name + u": " + QString::number(twips)));
+    }
+
+    // A box shows its text whatever order it was given its font, text and visibility in, in
+    // the off-screen drawing that gets a window ready too; once shown, a screen reader reads
+    // it, and meanwhile a hidden box holds its text for the program.
+    void aTextBoxShowsItsTextWhateverTheOrder_data()
+    {
+        QTest::addColumn<Order>("order");
+        QTest::newRow("font, then text") << Order::FontThenText;
+        QTest::newRow("text, then font") << Order::TextThenFont;
+        QTest::newRow("hidden, shown later") << Order::ShownLater;
+        QTest::newRow("drawn off screen") << Order::DrawnOffScreen;
+    }
+    void aTextBoxShowsItsTextWhateverTheOrder()
+    {
+        QFETCH(Order, order);
+        const QString text = u"Καλή αρχή"_s;
+        const QFont font = makeFont(form2::kPalatino14Bold);
+        QWidget window;
+        window.resize(220, 150);
+        TextBox reference(&window), box(&window), empty(&window);
+        reference.setGeometry(0, 0, 200, 40);
+        box.setGeometry(0, 50, 200, 40);
+        empty.setGeometry(0, 100, 200, 40);
+        reference.setFont(font);
+        reference.setText(text);
+        empty.setFont(font);
+        if (order == Order::ShownLater)
+            box.hide();
+        if (order == Order::TextThenFont) {
+            box.setText(text);
+            box.setFont(font);
+        } else {
+            box.setFont(font);
+            box.setText(text);
+        }
+        QCOMPARE(box.Text(), text);
+        if (order == Order::DrawnOffScreen) {
+            const QImage drawn = window.grab().toImage();
+            QCOMPARE(drawn.copy(box.geometry()), drawn.copy(reference.geometry()));
+            QVERIFY(drawn.copy(box.geometry()) != drawn.copy(empty.geometry()));
+        }
+        window.show();
+        if (order == Order::ShownLater) {
+            QVERIFY(!box.isVisible());
+            box.show();
+        }
+        const QImage shown = box.grab().toImage();
+        QCOMPARE(shown, reference.grab().toImage());
+        QVERIFY(shown != empty.grab().toImage());
+        QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Value), text);
     }
 
     // Idle work waits for the window's first paint on screen (a drawing off screen does not
