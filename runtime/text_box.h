@@ -8,6 +8,7 @@
 // texts for the program. So a box costs the same whatever order it is given its font, text and
 // visibility in.
 
+#include "kept_renderings.h"
 #include "units.h"
 
 #include <QLineEdit>
@@ -25,16 +26,31 @@ public:
     Bgr BackColor() const;
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
+    // Keeps a rendering of the text the box shows now (see KeptRenderings), for a box whose
+    // text alternates. While the box has the keyboard focus or a selection it paints itself.
+    void keepRendering();
+
+    // Where the text lies in the box. Qt tells a box of no such change, so these go through the
+    // box, which forgets its kept renderings.
+    void setAlignment(Qt::Alignment alignment);
+    void setTextMargins(int left, int top, int right, int bottom);
+
 Q_SIGNALS:
     void Click();
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    bool paintsItself() const { return hasFocus() || hasSelectedText(); }
+
+    KeptRenderings m_kept{*this};
     bool m_pressedInside = false;
 };
 
