@@ -62,11 +62,10 @@ int main(int argc, char *argv[])
     ClockRandomSource random;
     Navigation navigation(run, random);
     navigation.start();
+    platform::theFirstWindowIs(navigation.startWindow());
     platform::endOpeningTheWindowSystem();
-    QObject::connect(&navigation.startWindow(), &Form::firstPainted,
-                     &platform::theFirstWindowIsShown);
     // From here on there are tallies to keep: a request to end ends the run as «Τ Ε Λ Ο Σ» does.
     platform::endWhenTheSystemAsks([&run] { run.End(); });
-    showTheIconAfterFirstPaint(navigation.startWindow());
+    showTheIconWhenIdle(run.idle());
     return QApplication::exec();
 }

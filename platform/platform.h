@@ -6,6 +6,8 @@
 #include "faces.h"
 
 #include <functional>
+
+class QWidget;
 #include <span>
 
 namespace afairesi::platform {
@@ -37,9 +39,10 @@ void beginOpeningTheWindowSystem();
 void endOpeningTheWindowSystem();
 
 // A window system that opens but never shows a window (a platform plugin that cannot draw one,
-// a compositor that will not map it), or a start stuck before its first window: unless
-// theFirstWindowIsShown is called within seconds, the program says so and ends with status 1.
+// a compositor that will not map it), or a start stuck before its first window: unless window
+// is on screen (exposed) within seconds, the program says so and ends with status 1. Call it
+// before the application is made; window is given once it exists.
 void expectTheFirstWindowWithin(int seconds);
-void theFirstWindowIsShown();
+void theFirstWindowIs(QWidget &window);
 
 } // namespace afairesi::platform

@@ -1,21 +1,25 @@
 #include "accessible.h"
 
-#include "announcer.h"
-#include "focus_frame.h"
-#include "form.h"
-#include "image.h"
-#include "line_layer.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QVariant>
+#include <QWidget>
 
 namespace afairesi {
 
 namespace {
 
+constexpr char kKindProperty[] = "accessibleKind";
+
+bool isMet(const QWidget &control)
+{
+    const AccessibleKind kind = accessibleKind(control);
+    return kind == AccessibleKind::Control || kind == AccessibleKind::Graphic;
+}
+
 // A window as a screen reader finds it: a frame whose children are the controls the pupil can
-// meet. Hidden controls (the frame holders), the line layer, the focus frame and the announcer
-// are there only for the eye or for the program, so they are left out.
+// meet. Hidden controls (the frame holders), decorations and notifications are there only for
+// the eye or for the program, so they are left out.
 class AccessibleWindow : public QAccessibleWidget
 {
 public:
@@ -42,31 +46,44 @@ private:
         QList<QWidget *> shown;
         for (QObject *child : widget()->children()) {
             auto *control = qobject_cast<QWidget *>(child);
-            if (control && !control->isWindow() && !control->isHidden() &&
-                !qobject_cast<LineLayer *>(control) && !qobject_cast<FocusFrame *>(control) &&
-                !qobject_cast<Announcer *>(control))
+            if (control && !control->isWindow() && !control->isHidden() && isMet(*control))
                 shown.append(control);
         }
         return shown;
     }
 };
 
-QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
+QAccessibleInterface *accessibleControl(const QString &, QObject *object)
 {
     if (!object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String(Image::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == QLatin1String(Announcer::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
-    // Each window's class derives from Form; Qt asks for the class itself and then its bases.
-    if (className == QLatin1String(Form::staticMetaObject.className()))
+    switch (accessibleKind(*widget)) {
+    case AccessibleKind::Window:
         return new AccessibleWindow(widget);
-    return nullptr;
+    case AccessibleKind::Graphic:
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    case AccessibleKind::Notification:
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    case AccessibleKind::Control:
+    case AccessibleKind::Decoration:
+        break;
+    }
+    return nullptr; // Qt's own interface for the widget's class
 }
 
 } // namespace
+
+void setAccessibleKind(QWidget &widget, AccessibleKind kind)
+{
+    widget.setProperty(kKindProperty, int(kind));
+}
+
+AccessibleKind accessibleKind(const QObject &object)
+{
+    const QVariant kind = object.property(kKindProperty);
+    return kind.isValid() ? AccessibleKind(kind.toInt()) : AccessibleKind::Control;
+}
 
 void installAccessibleControls()
 {

@@ -13,8 +13,9 @@ namespace {
 constexpr int kBorder = 2;
 }
 
-MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
+MultiLineTextBox::MultiLineTextBox(QWidget *parent, const QFont &font) : QPlainTextEdit(parent)
 {
+    setFont(font);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

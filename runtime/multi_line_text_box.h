@@ -11,7 +11,9 @@ class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
 public:
-    explicit MultiLineTextBox(QWidget *parent);
+    // The box takes its font as it is made, before it holds any text: a text given before the
+    // font would be laid out twice.
+    MultiLineTextBox(QWidget *parent, const QFont &font);
 
     QString Text() const;
     void setText(const QString &text);

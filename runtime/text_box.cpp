@@ -16,6 +16,8 @@ constexpr int kLongestText = 1000;
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
+    // Nothing is shown, so nothing is laid out, until the box is to be drawn (event()).
+    QLineEdit::setEchoMode(QLineEdit::NoEcho);
     setMaxLength(kLongestText);
     // The box draws its own flat, sunken border, as the window designer drew it.
     setFrame(false);
@@ -24,10 +26,54 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TextBox::setVisible(bool visible)
+bool TextBox::event(QEvent *event)
 {
-    setEchoMode(visible ? QLineEdit::Normal : QLineEdit::NoEcho);
-    QLineEdit::setVisible(visible);
+    // Polish comes before the box is first shown or drawn off screen; ShowToParent when a
+    // hidden box is shown. From then on the box shows its text, and lays it out.
+    if ((event->type() == QEvent::Polish || event->type() == QEvent::ShowToParent) && !isHidden() &&
+        echoMode() == QLineEdit::NoEcho) {
+        QLineEdit::setEchoMode(QLineEdit::Normal);
+        m_kept.forget();
+    }
+    return QLineEdit::event(event);
+}
+
+void TextBox::keepRendering()
+{
+    if (!paintsItself())
+        m_kept.keep(text());
+}
+
+void TextBox::setAlignment(Qt::Alignment alignment)
+{
+    QLineEdit::setAlignment(alignment);
+    m_kept.forget();
+}
+
+void TextBox::setTextMargins(int left, int top, int right, int bottom)
+{
+    QLineEdit::setTextMargins(left, top, right, bottom);
+    m_kept.forget();
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    m_kept.forget(); // the font, the colours, the style, the enabled state …
+    QLineEdit::changeEvent(event);
+}
+
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    m_kept.forget();
+    QLineEdit::resizeEvent(event);
+}
+
+// With the focus the pupil may move the caret, select and scroll the text: the box starts
+// afresh once the focus has gone.
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    m_kept.forget();
+    QLineEdit::focusInEvent(event);
 }
 
 void TextBox::setBackColor(Bgr colour)
@@ -46,6 +92,8 @@ Bgr TextBox::BackColor() const
 
 void TextBox::paintEvent(QPaintEvent *event)
 {
+    if (!paintsItself() && m_kept.paint(text()))
+        return;
     QLineEdit::paintEvent(event); // the box's colour and its text, inside the border
     QPainter painter(this);
     drawBevel(painter, rect(), {kSunkenOuter, kSunkenInner});

@@ -19,8 +19,6 @@ public:
     const FrameAnimation &slideshowAnimation() const { return slideshow; }
     const CaptionToggle &bandToggle() const { return band; }
 
-    void prepareFrames() override { slideshow.prepareFrames(); }
-
 Q_SIGNALS:
     // The pupil asks for the exercise window.
     void startRequested();

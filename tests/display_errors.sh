@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # A display that is named but cannot be used: the program says what is wrong and ends with
 # status 1, never aborts, and never waits for ever: a platform with no screen (linuxfb without
-# a framebuffer) or one that loads but cannot show the window (vkkhrdisplay, after the program's
-# 10 s for its first window).
+# a framebuffer), or one that takes the window but cannot show it (vkkhrdisplay).
 #   display_errors.sh PROGRAM
 set -uo pipefail
 program=$1

@@ -344,7 +344,6 @@ void tst_Core::toIntegerRejects()
     QVERIFY2(error, "no error raised");
     QCOMPARE(error->code(), code);
     QCOMPARE(error->emptyText(), emptyText);
-    QVERIFY(error->source().isEmpty()); // only the rules know which box a text came from
 }
 
 // Many generated texts against the reference: the same value or the same error, and never

@@ -1,7 +1,9 @@
 // The exercise window, driven as a pupil drives it: real clicks, typed keys, Tab and Enter.
 
+#include "accessible.h"
 #include "exercise_texts.h"
 #include "form1.h"
+#include "run_texts.h"
 #include "windows.h"
 
 #include <QFontMetrics>
@@ -10,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 using namespace afairesi;
@@ -128,10 +131,12 @@ private Q_SLOTS:
     {
         // 7 text boxes, 7 labels, 3 buttons, 17 images and 3 timers; the 12 lines share one layer.
         QStringList names;
-        for (QObject *child : form->children())
-            if (!child->objectName().isEmpty() && child->objectName() != u"lines" &&
-                child->objectName() != u"focusFrame" && child->objectName() != u"announcer")
+        for (QObject *child : form->children()) {
+            const AccessibleKind kind = accessibleKind(*child);
+            if (!child->objectName().isEmpty() && kind != AccessibleKind::Decoration &&
+                kind != AccessibleKind::Notification)
                 names << child->objectName();
+        }
         QCOMPARE(names.size(), 37);
         names.removeDuplicates();
         QCOMPARE(names.size(), 37);
@@ -294,52 +299,43 @@ private Q_SLOTS:
         QTest::addColumn<QString>("minuend");
         QTest::addColumn<QString>("subtrahend"); // "" leaves the box as created: empty
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("source");
+        QTest::addColumn<Term>("term");
         QTest::addColumn<QString>("hint"); // a piece of what the pupil reads
         const QString newAttempt = QString::fromUtf16(exercise::kNewAttempt);
         QTest::newRow("before any new attempt") << "10"
                                                 << ""
-                                                << "7"
-                                                << "b" << newAttempt;
+                                                << "7" << Term::Subtrahend << newAttempt;
         QTest::newRow("empty answer") << "10"
                                       << "3"
-                                      << ""
-                                      << "c" << u"απάντησή σου"_s;
+                                      << "" << Term::Answer << u"απάντησή σου"_s;
         QTest::newRow("blanks only") << "10"
                                      << "3"
-                                     << "   "
-                                     << "c" << u"απάντησή σου"_s;
+                                     << "   " << Term::Answer << u"απάντησή σου"_s;
         QTest::newRow("letters") << "10"
                                  << "3"
-                                 << "abc"
-                                 << "c" << u"ακέραιος"_s;
+                                 << "abc" << Term::Answer << u"ακέραιος"_s;
         QTest::newRow("decimal") << "10"
                                  << "3"
-                                 << "7.5"
-                                 << "c" << u"ακέραιος"_s;
+                                 << "7.5" << Term::Answer << u"ακέραιος"_s;
         QTest::newRow("too big") << "10"
                                  << "3"
-                                 << "99999"
-                                 << "c" << u"μεγάλος"_s;
+                                 << "99999" << Term::Answer << u"μεγάλος"_s;
         QTest::newRow("Greek letters") << "10"
                                        << "3"
-                                       << "επτά"
-                                       << "c" << u"ακέραιος"_s;
+                                       << "επτά" << Term::Answer << u"ακέραιος"_s;
         QTest::newRow("minuend changed") << "δέκα"
                                          << "3"
-                                         << "7"
-                                         << "a" << u"πρώτο κουτί"_s;
+                                         << "7" << Term::Minuend << u"πρώτο κουτί"_s;
         QTest::newRow("difference overflows") << "-32768"
                                               << "1"
-                                              << "5"
-                                              << "" << u"πρώτο κουτί"_s;
+                                              << "5" << Term::Difference << u"πρώτο κουτί"_s;
     }
     void badInputChangesNothing()
     {
         QFETCH(QString, minuend);
         QFETCH(QString, subtrahend);
         QFETCH(QString, typed);
-        QFETCH(QString, source);
+        QFETCH(Term, term);
         QFETCH(QString, hint);
         const test::RecordingReporter &reporter = testRun->reporter;
         if (!subtrahend.isEmpty())
@@ -352,8 +348,21 @@ private Q_SLOTS:
 
         QCOMPARE(snapshot(*form, *ui), before);
         QCOMPARE(reporter.messages.size(), std::size_t(1));
-        QCOMPARE(reporter.sources.front(), source);
+        QCOMPARE(reporter.terms.front(), std::optional(term));
         QVERIFY2(reporter.messages.front().contains(hint), qPrintable(reporter.messages.front()));
+        QCOMPARE(form->focusWidget(), &ui->c);
+    }
+
+    // An error that names no box of the subtraction (here an invalid draw) is told to the
+    // pupil plainly: no advice about a box that is not to blame.
+    void anErrorNamingNoBoxGetsTheGeneralMessage()
+    {
+        const test::RecordingReporter &reporter = testRun->reporter;
+        random.setValues({std::numeric_limits<float>::quiet_NaN()});
+        QTest::mouseClick(&ui->Command1, Qt::LeftButton);
+        QCOMPARE(reporter.codes, std::vector{RuntimeError::Code::FloatingPoint});
+        QVERIFY(!reporter.terms.front());
+        QCOMPARE(reporter.messages.front(), QString::fromUtf16(run::kSomethingWentWrong));
         QCOMPARE(form->focusWidget(), &ui->c);
     }
 

@@ -31,6 +31,7 @@ private:
     test::Form2Controls &startUi() { return program->startControls(); }
     test::Form1Controls &exerciseUi() { return program->exerciseControls(); }
     void press(CommandButton &button) { QTest::mouseClick(&button, Qt::LeftButton); }
+    IdleQueue &idle() { return program->test.run.idle(); }
 
     // The exercise window, built whether or not it has come into being for the pupil.
     Form1 *builtExerciseWindow()
@@ -63,11 +64,13 @@ private Q_SLOTS:
     {
         presentAsTheProgram();
         QCOMPARE(QGuiApplication::desktopFileName(), u"org.example.afairesi"_s);
-        showTheIconAfterFirstPaint(start());
+        showTheIconWhenIdle(idle());
         QVERIFY(start().windowIcon().isNull()); // not before the first paint
-        // The first paint, then the icon: a few passes of the event loop, no waiting.
-        for (int pass = 0; pass < 5 && start().windowIcon().isNull(); ++pass)
+        // The first paint, then the idle work: a few passes of the event loop, no waiting.
+        for (int pass = 0; pass < 100 && !idle().isFinished(); ++pass)
             QApplication::processEvents();
+        QVERIFY(idle().isFinished());
+        QVERIFY(!start().windowIcon().isNull());
         press(startUi().Command1);
         for (QWidget *window : std::initializer_list<QWidget *>{&start(), &exercise()}) {
             const QList<QSize> sizes = window->windowIcon().availableSizes();
@@ -132,11 +135,11 @@ private Q_SLOTS:
     // interval after the press, and the reward timers never tick before it.
     void exerciseWindowIsReadyAheadButComesIntoBeingAtThePress()
     {
-        QVERIFY(!program->navigation.isPrepared());
+        QVERIFY(!idle().isFinished());
         QVERIFY(!builtExerciseWindow()); // nothing before the first paint
-        for (int pass = 0; pass < 100 && !program->navigation.isPrepared(); ++pass)
+        for (int pass = 0; pass < 100 && !idle().isFinished(); ++pass)
             QCoreApplication::processEvents();
-        QVERIFY(program->navigation.isPrepared());
+        QVERIFY(idle().isFinished());
 
         Form1 *ahead = builtExerciseWindow();
         QVERIFY(ahead);
@@ -161,7 +164,7 @@ private Q_SLOTS:
     // animation or later, and no paint does either: a tick hands a ready picture over.
     void ticksAndPaintsOnlyShowReadyPictures()
     {
-        program->navigation.prepareNow();
+        idle().drain();
         press(startUi().Command1);
         press(exerciseUi().Command1);
         QTest::keyClicks(&exerciseUi().c, QStringLiteral("7"));
@@ -333,6 +336,24 @@ private Q_SLOTS:
         QCOMPARE(WEXITSTATUS(status), 0);
     }
     void terminationSignalsBeforeTheRunEndAtOnce_data() { terminationSignalsEndTheRun_data(); }
+
+    // A start that shows no window in time (a window system that takes windows but never maps
+    // them, or a start stuck before its first window) ends with status 1, even with no event
+    // loop running. The program gives it 10 s; here 1 s, waited for in a child process.
+    void noWindowInTimeEndsTheProgram()
+    {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            platform::expectTheFirstWindowWithin(1);
+            for (;;)
+                pause();
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 1);
+    }
 
     // A pupil's whole road: start, a new attempt, an answer, the verdict, back, and the end.
     void typicalRoad()

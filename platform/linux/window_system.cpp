@@ -3,8 +3,11 @@
 #include "platform.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 #include <csignal>
 #include <cstdio>
@@ -72,6 +75,9 @@ void endOpeningTheWindowSystem()
 {
     if (!QGuiApplication::primaryScreen())
         cannotOpenAWindow(u"the window system has no screen"_s);
+    // It takes the window and calls it shown, but shows only what Vulkan draws.
+    if (QGuiApplication::platformName() == u"vkkhrdisplay")
+        cannotOpenAWindow(u"the vkkhrdisplay platform shows only Vulkan windows"_s);
     qInstallMessageHandler(qtHandler);
     if (!windowSystemTrouble.isEmpty()) // opened after all: what Qt said is still worth a word
         qWarning("afairesi: the window system said:%s", qUtf8Printable(windowSystemTrouble));
@@ -101,9 +107,39 @@ void expectTheFirstWindowWithin(int seconds)
     ::alarm(unsigned(seconds));
 }
 
-void theFirstWindowIsShown()
+namespace {
+// Ends the countdown once the window is on screen: painting it into its image is not enough,
+// as some platforms take a window they cannot show.
+class OnScreen final : public QObject
 {
-    ::alarm(0);
+public:
+    explicit OnScreen(QWindow &window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && m_window.isExposed()) {
+            ::alarm(0);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWindow &m_window;
+};
+} // namespace
+
+void theFirstWindowIs(QWidget &window)
+{
+    window.winId(); // its window, made now if it has none yet
+    if (window.windowHandle()->isExposed())
+        ::alarm(0);
+    else
+        new OnScreen(*window.windowHandle());
 }
 
 } // namespace afairesi::platform

@@ -29,7 +29,7 @@ Integer toInteger(QStringView text)
     while (end > begin && isBlank(text[end - 1]))
         --end;
     if (begin == end)
-        throw RuntimeError(RuntimeError::Code::TypeMismatch, {}, true);
+        throw RuntimeError(RuntimeError::Code::TypeMismatch, true);
 
     bool negative = false;
     if (text[begin] == u'+' || text[begin] == u'-') {

@@ -17,14 +17,8 @@ const char *describe(RuntimeError::Code code)
 }
 } // namespace
 
-RuntimeError::RuntimeError(Code code, QString source, bool emptyText)
-    : std::runtime_error(describe(code)), m_code(code), m_source(std::move(source)),
-      m_emptyText(emptyText)
+RuntimeError::RuntimeError(Code code, bool emptyText)
+    : std::runtime_error(describe(code)), m_code(code), m_emptyText(emptyText)
 {}
-
-RuntimeError RuntimeError::from(const QString &source) const
-{
-    return RuntimeError(m_code, source, m_emptyText);
-}
 
 } // namespace afairesi
