@@ -17,6 +17,8 @@
 # shared machine falls on both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
 
 seconds=${BENCH_SECONDS:-30}
 rounds=${BENCH_ROUNDS:-3}
@@ -51,23 +53,16 @@ export NO_AT_BRIDGE=1
 runtime_dir=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime_dir
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$out/xvfb-display" \
-    2>"$out/xvfb.log" &
-xvfb_pid=$!
 running=()
 cleanup()
 {
     for pid in "${running[@]}"; do kill "$pid" 2>/dev/null || true; done
-    kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$runtime_dir"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [[ -s $out/xvfb-display ]] && break
-    sleep 0.1
-done
-[[ -s $out/xvfb-display ]] || { echo "Xvfb did not start (see $out/xvfb.log)" >&2; exit 1; }
-x_display=:$(head -n1 "$out/xvfb-display")
+start_xvfb "$out" 1600x1200x24 -noreset
+x_display=$DISPLAY
 
 # Runs a command on one of the two platforms: xcb (the X server) or offscreen.
 on()

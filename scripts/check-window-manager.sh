@@ -7,6 +7,8 @@
 #   scripts/check-window-manager.sh [PROGRAM]    PROGRAM defaults to build/app/afairesi
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
 
 program=$(realpath "${1:-build/app/afairesi}")
 scripts/setup-debian.sh xvfb openbox xdotool wmctrl x11-utils
@@ -15,16 +17,14 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(<"$work/display")
+start_xvfb "$work" 1024x768x24
 failed=0
 check() {
     if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
