@@ -24,7 +24,7 @@ for arg in "$@"; do
 done
 
 app_id=org.example.afairesi
-build=build-package
+build="build-package"
 stage=$PWD/$build/stage
 
 passed=0
@@ -37,13 +37,15 @@ check() {
     shift
     if "$@"; then ok "$description"; else fail "$description"; fi
 }
+# indent: what a check has to say, set off below its line.
+indent() { sed 's/^/      /'; }
 # quietly LOG COMMAND...: runs COMMAND into LOG and shows the log's end only when it fails.
 # Outside a check, a failing step ends the script (set -e).
 quietly() {
     local log=$1
     shift
     "$@" >"$log" 2>&1 && return 0
-    tail -n 40 "$log" | sed 's/^/      /'
+    tail -n 40 "$log" | indent
     echo "      '$*' failed; the whole log is $log"
     return 1
 }
@@ -79,8 +81,8 @@ same_files() {
     local what=$1 list=$2 missing extra
     missing=$(comm -23 <(echo "$expected_list") <(echo "$list"))
     extra=$(comm -13 <(echo "$expected_list") <(echo "$list"))
-    [[ -z $missing ]] || echo "      missing from $what:" $missing
-    [[ -z $extra ]] || echo "      not expected in $what:" $extra
+    [[ -z $missing ]] || echo "      missing from $what: ${missing//$'\n'/ }"
+    [[ -z $extra ]] || echo "      not expected in $what: ${extra//$'\n'/ }"
     [[ -z $missing && -z $extra ]]
 }
 
@@ -98,7 +100,7 @@ echo "== desktop-file-validate $app_id.desktop"
 validate_desktop() {
     local out status=0
     out=$(desktop-file-validate "$desktop" 2>&1) || status=$?
-    [[ -z $out ]] || sed 's/^/      /' <<<"$out"
+    [[ -z $out ]] || indent <<<"$out"
     # Hints fail too: one says, for example, that the menus would not list the program.
     [[ $status -eq 0 && -z $out ]]
 }
@@ -108,7 +110,7 @@ echo "== appstreamcli validate --no-net $app_id.metainfo.xml"
 validate_metainfo() {
     local out status=0
     out=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1) || status=$?
-    sed 's/^/      /' <<<"$out"
+    indent <<<"$out"
     [[ $status -eq 0 ]]
 }
 check "metainfo valid" validate_metainfo
@@ -165,7 +167,7 @@ if [[ ! -f $deb ]]; then
     exit 1
 fi
 ok "cpack made $deb"
-dpkg-deb -I "$deb" control | sed 's/^/      /'
+dpkg-deb -I "$deb" control | indent
 
 field() { dpkg-deb -f "$deb" "$1"; }
 check "Package is afairesi" test "$(field Package)" = afairesi
@@ -176,7 +178,7 @@ check "Maintainer is afairesi <afairesi@example.org>" \
     test "$(field Maintainer)" = "afairesi <afairesi@example.org>"
 depends=$(field Depends)
 # depends_on NAME: NAME is one of the Depends (or of its alternatives), with or without a version.
-depends_on() { tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -qxF "$1"; }
+depends_on() { tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -qxF "$1"; }
 for dep in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
     check "Depends on $dep (found by dpkg-shlibdeps)" depends_on "$dep"
 done
@@ -221,13 +223,17 @@ if $with_chroot; then
     check "apt-get install --no-install-recommends ./${deb##*/} in the fresh system" \
         quietly "$build/chroot-install.log" in_chroot env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "/tmp/${deb##*/}"
-    grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$build/chroot-install.log" | sed 's/^/      /'
+    grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$build/chroot-install.log" | indent
     no_build_tools() { ! in_chroot sh -c 'command -v cmake || command -v c++ || command -v g++ || command -v dpkg-shlibdeps'; }
     check "the fresh system has no build tools" no_build_tools
     all_resolved() {
-        local unresolved
-        unresolved=$(in_chroot sh -c 'for f in /usr/bin/afairesi /usr/lib/*/qt6/plugins/platforms/*.so /usr/lib/*/qt6/plugins/imageformats/*.so; do ldd "$f" | sed -n "s|^|$f: |; /not found/p"; done')
-        [[ -z $unresolved ]] || sed 's/^/      /' <<<"$unresolved"
+        local file unresolved
+        unresolved=$(for file in "$root"/usr/bin/afairesi "$root"/usr/lib/*/qt6/plugins/platforms/*.so \
+            "$root"/usr/lib/*/qt6/plugins/imageformats/*.so; do
+            file=${file#"$root"}
+            in_chroot ldd "$file" | sed -n "s|^|$file: |; /not found/p"
+        done)
+        [[ -z $unresolved ]] || indent <<<"$unresolved"
         [[ -z $unresolved ]]
     }
     check "the binary and Qt's platform and image plugins find all their libraries" all_resolved

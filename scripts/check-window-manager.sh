@@ -94,14 +94,15 @@ check "with the keyboard focus" within 10 is_active Form2
 
 press_start
 check "«Α Ρ Χ Η» opens the exercise window again" within 10 shown Form1
-check "where it was, with the keyboard focus" within 10 eval \
-    '[[ $(place_of Form1) == "$exercise_place" ]] && is_active Form1'
+back_in_place() { [[ $(place_of Form1) == "$exercise_place" ]] && is_active Form1; }
+check "where it was, with the keyboard focus" within 10 back_in_place
 wmctrl -c Form1
 check "and its close box goes back again" within 10 shown Form2
 
 wmctrl -c Form2
-check "the start window's close box ends the program" within 10 eval '! running'
+ended() { ! running; }
+check "the start window's close box ends the program" within 10 ended
 status=0
 wait "$program_pid" || status=$?
 check "with status 0" test "$status" -eq 0
-exit "$failed"
+((failed == 0))
