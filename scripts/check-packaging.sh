@@ -11,6 +11,8 @@
 # Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/debian-depends.sh
+. scripts/lib/debian-depends.sh
 
 usage() { sed -n '2,10s/^# \{0,1\}//p' "$0"; }
 
@@ -177,13 +179,24 @@ check "Section is education" test "$(field Section)" = education
 check "Maintainer is afairesi <afairesi@example.org>" \
     test "$(field Maintainer)" = "afairesi <afairesi@example.org>"
 depends=$(field Depends)
-# depends_on NAME: NAME is one of the Depends (or of its alternatives), with or without a version.
-depends_on() { tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -qxF "$1"; }
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
+# depends_on NAME...: one of the NAMEs is one of the Depends (or of their alternatives), with or
+# without a version.
+depends_on() {
+    local name patterns=()
+    for name; do patterns+=(-e "$name"); done
+    tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -qxF "${patterns[@]}"
+}
+# Debian 13 gave Qt's libraries new names with its 64-bit time (libqt6core6t64).
+for dep in libqt6core6 libqt6gui6 libqt6widgets6; do
+    check "Depends on $dep or ${dep}t64 (found by dpkg-shlibdeps)" depends_on "$dep" "${dep}t64"
+done
+for dep in libc6 libstdc++6; do
     check "Depends on $dep (found by dpkg-shlibdeps)" depends_on "$dep"
 done
-for dep in qt6-qpa-plugins fonts-urw-base35 fonts-liberation2 fonts-dejavu-core; do
-    check "Depends on $dep" depends_on "$dep"
+run_time=$(debian_depends packaging/debian-depends)
+mapfile -t run_time <<<"$run_time"
+for dep in "${run_time[@]}"; do
+    check "Depends on $dep (packaging/debian-depends)" depends_on "$dep"
 done
 check "the Depends can be met on this system (apt-get --simulate)" \
     quietly "$build/simulate.log" apt-get install --simulate "$PWD/$deb"

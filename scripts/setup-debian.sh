@@ -2,17 +2,21 @@
 # Installs, from Debian's archive, whatever the build, the tests and the program need and
 # the machine does not have yet, and any packages named as arguments. Safe to run again: it
 # installs nothing twice. Without root and without sudo it prints the exact command to run
-# and fails.
+# and fails. Works on Debian 12 and 13: what the program needs at run time, which a release
+# may name differently, comes from packaging/debian-depends.
 set -euo pipefail
+# shellcheck source=scripts/lib/debian-depends.sh
+. "$(dirname "$0")/lib/debian-depends.sh"
 
+depends=$(debian_depends "$(dirname "$0")/../packaging/debian-depends")
+mapfile -t run_time <<<"$depends"
 packages=(
     cmake g++ make                      # the build
-    qt6-base-dev qt6-qpa-plugins        # Qt 6 Widgets, Qt Test, the platform plugins
+    qt6-base-dev                        # Qt 6 Widgets and Qt Test
     qt6-base-private-dev                # the tests listen as a screen reader would
     qt6-tools-dev qt6-l10n-tools        # lrelease, for the Greek of Qt's own texts
     libfontconfig-dev                   # the program gives fontconfig its own font files
-    fonts-urw-base35 fonts-liberation2  # the stand-ins for the window designer's fonts
-    fonts-dejavu-core                   # and the face for characters the stand-ins lack
+    "${run_time[@]}"                    # the platform plugins and the fonts the windows use
     desktop-file-utils appstream        # the validators of the desktop entry and metainfo
     dpkg-dev file                       # dpkg-shlibdeps and file, for the Debian package's dependencies
     clang-format                        # the check that the code keeps its format
