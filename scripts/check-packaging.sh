@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks that afairesi installs properly: builds a release in build-package/, installs it into
 # a staging folder, validates the desktop entry and the AppStream metainfo, builds the Debian
-# package with CPack and checks what it holds and what it depends on.
+# package for this machine's Debian release with CPack (on Debian 12
+# build-package/afairesi_1.0.0-1~deb12_amd64.deb, on Debian 13 ~deb13) and checks what it
+# holds and what it depends on.
 #
 #   scripts/check-packaging.sh           the checks above (a release build: a few minutes)
 #   scripts/check-packaging.sh --chroot  also installs the package into a fresh minimal Debian
@@ -14,7 +16,7 @@ cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib/debian-depends.sh
 . scripts/lib/debian-depends.sh
 
-usage() { sed -n '2,10s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '2,12s/^# \{0,1\}//p' "$0"; }
 
 with_chroot=false
 for arg in "$@"; do
@@ -27,6 +29,7 @@ done
 
 app_id=org.example.afairesi
 build="build-package"
+release=$(sed -n 's/^VERSION_ID=//p' /etc/os-release | tr -d "\"'")
 stage=$PWD/$build/stage
 
 passed=0
@@ -162,7 +165,9 @@ echo "== cpack -G DEB"
 rm -f "$build"/afairesi_*.deb
 quietly "$build/cpack.log" cpack -G DEB -B "$PWD/$build" --config "$build/CPackConfig.cmake"
 arch=$(dpkg --print-architecture)
-deb=$build/afairesi_${version}_${arch}.deb
+# The package is for this release alone, and its version and file name say so.
+deb_version=$version-1${release:+~deb$release}
+deb=$build/afairesi_${deb_version}_${arch}.deb
 if [[ ! -f $deb ]]; then
     fail "cpack made $deb (it made: $(cd "$build" && echo *.deb))"
     echo "packaging: $passed passed, $failed failed"
@@ -173,7 +178,7 @@ dpkg-deb -I "$deb" control | indent
 
 field() { dpkg-deb -f "$deb" "$1"; }
 check "Package is afairesi" test "$(field Package)" = afairesi
-check "Version is $version" test "$(field Version)" = "$version"
+check "Version is $deb_version" test "$(field Version)" = "$deb_version"
 check "Architecture is $arch" test "$(field Architecture)" = "$arch"
 check "Section is education" test "$(field Section)" = education
 check "Maintainer is afairesi <afairesi@example.org>" \
