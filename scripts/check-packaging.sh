@@ -7,16 +7,20 @@
 #
 #   scripts/check-packaging.sh           the checks above (a release build: a few minutes)
 #   scripts/check-packaging.sh --chroot  also installs the package into a fresh minimal Debian
-#                                        made with debootstrap, without any build tools, and
-#                                        starts the program there (slow; needs root)
+#                                        of this machine's release, without any build tools,
+#                                        and starts the program there (slow; needs root). The
+#                                        minimal root is the one scripts/check-fresh-machine.sh
+#                                        keeps, made with debootstrap when there is none.
 #
 # Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib/debian-depends.sh
 . scripts/lib/debian-depends.sh
+# shellcheck source=scripts/lib/debian-root.sh
+. scripts/lib/debian-root.sh
 
-usage() { sed -n '2,12s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '2,14s/^# \{0,1\}//p' "$0"; }
 
 with_chroot=false
 for arg in "$@"; do
@@ -29,7 +33,7 @@ done
 
 app_id=org.example.afairesi
 build="build-package"
-release=$(sed -n 's/^VERSION_ID=//p' /etc/os-release | tr -d "\"'")
+release=$(os_release VERSION_ID)
 stage=$PWD/$build/stage
 
 passed=0
@@ -222,52 +226,51 @@ check "the packed binary starts (offscreen) and ends on SIGTERM with status 0" \
     quietly "$build/start.log" env QT_QPA_PLATFORM=offscreen timeout --preserve-status 3 "$packed_binary"
 
 if $with_chroot; then
-    echo "== a fresh minimal Debian without build tools (debootstrap, slow)"
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    mirror=${AFAIRESI_DEBIAN_MIRROR:-$(apt-cache policy | awk -v s="$codename/main" '$3 == s { print $2; exit }')}
-    mirror=${mirror:-http://deb.debian.org/debian}
-    root=$(mktemp -d /tmp/afairesi-chroot.XXXXXX)
-    cleanup_chroot() {
-        mountpoint -q "$root/proc" && umount "$root/proc"
-        rm -rf --one-file-system "$root"
-    }
-    trap cleanup_chroot EXIT
-    echo "debootstrap --variant=minbase $codename $root $mirror"
-    quietly "$build/debootstrap.log" debootstrap --variant=minbase "$codename" "$root" "$mirror"
-    mount -t proc proc "$root/proc"
-    in_chroot() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+    echo "== a fresh minimal Debian $release without build tools"
+    if ! make_debian_root "$release" "$PWD/$build/debootstrap.log"; then
+        fail "a minimal Debian $release to install into"
+        echo "packaging: $passed passed, $failed failed"
+        exit 1
+    fi
+    root=$(mktemp -d /var/tmp/afairesi-chroot.XXXXXX)
+    trap 'release_debian_root "$root"' EXIT
+    unpack_debian_root "$release" "$root"
+    in_root() { in_debian_root "$root" "$@"; }
     cp "$deb" "$root/tmp/"
-    quietly "$build/chroot-update.log" in_chroot apt-get update
+    quietly "$build/chroot-update.log" in_root apt-get update
     check "apt-get install --no-install-recommends ./${deb##*/} in the fresh system" \
-        quietly "$build/chroot-install.log" in_chroot env DEBIAN_FRONTEND=noninteractive \
+        quietly "$build/chroot-install.log" in_root env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "/tmp/${deb##*/}"
     grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$build/chroot-install.log" | indent
-    no_build_tools() { ! in_chroot sh -c 'command -v cmake || command -v c++ || command -v g++ || command -v dpkg-shlibdeps'; }
+    no_build_tools() { ! in_root sh -c 'command -v cmake || command -v c++ || command -v g++ || command -v dpkg-shlibdeps'; }
     check "the fresh system has no build tools" no_build_tools
     all_resolved() {
         local file unresolved
         unresolved=$(for file in "$root"/usr/bin/afairesi "$root"/usr/lib/*/qt6/plugins/platforms/*.so \
             "$root"/usr/lib/*/qt6/plugins/imageformats/*.so; do
             file=${file#"$root"}
-            in_chroot ldd "$file" | sed -n "s|^|$file: |; /not found/p"
+            in_root ldd "$file" | sed -n "s|^|$file: |; /not found/p"
         done)
         [[ -z $unresolved ]] || indent <<<"$unresolved"
         [[ -z $unresolved ]]
     }
     check "the binary and Qt's platform and image plugins find all their libraries" all_resolved
+    # Liberation Sans 2 lies in liberation2/ on Debian 12 and in liberation/ on Debian 13.
     fonts_there() {
-        in_chroot sh -c 'ls /usr/share/fonts/*/urw-base35/P052-Roman.* /usr/share/fonts/*/urw-base35/Z003-MediumItalic.* /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf' >/dev/null
+        ls "$root"/usr/share/fonts/*/urw-base35/P052-Roman.* \
+            "$root"/usr/share/fonts/*/urw-base35/Z003-MediumItalic.* \
+            "$root"/usr/share/fonts/truetype/liberation*/LiberationSans-Regular.ttf >/dev/null
     }
     check "the fonts P052, Z003 and Liberation Sans are installed" fonts_there
     check "afairesi --version in the fresh system" \
-        test "$(in_chroot afairesi --version 2>/dev/null)" = "afairesi $version"
+        test "$(in_root afairesi --version 2>/dev/null)" = "afairesi $version"
     check "afairesi starts in the fresh system (offscreen) and ends on SIGTERM" \
-        quietly "$build/chroot-start.log" in_chroot env QT_QPA_PLATFORM=offscreen timeout --preserve-status 3 afairesi
+        quietly "$build/chroot-start.log" in_root env QT_QPA_PLATFORM=offscreen timeout --preserve-status 3 afairesi
     # Last, as it brings more libraries: the X11 platform plugin on a virtual X server.
-    quietly "$build/chroot-xvfb.log" in_chroot env DEBIAN_FRONTEND=noninteractive \
+    quietly "$build/chroot-xvfb.log" in_root env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends xvfb xauth
     check "afairesi starts in the fresh system on X11 (Xvfb) and ends on SIGTERM" \
-        quietly "$build/chroot-start-xcb.log" in_chroot xvfb-run -a timeout --preserve-status 5 afairesi
+        quietly "$build/chroot-start-xcb.log" in_root xvfb-run -a timeout --preserve-status 5 afairesi
 fi
 
 echo "packaging: $passed passed, $failed failed"
