@@ -19,7 +19,7 @@ packages=(
     "${run_time[@]}"                    # the platform plugins and the fonts the windows use
     desktop-file-utils appstream        # the validators of the desktop entry and metainfo
     dpkg-dev file                       # dpkg-shlibdeps and file, for the Debian package's dependencies
-    clang-format                        # the check that the code keeps its format
+    clang-format shellcheck             # the checks of the code's format and of the scripts
     "$@"
 )
 
