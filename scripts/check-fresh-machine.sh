@@ -46,7 +46,8 @@ done
 
 if [[ $(id -u) -ne 0 ]]; then
     echo "check-fresh-machine: needs root (debootstrap and chroot); run it as root or with sudo." >&2
-    echo "check-fresh-machine: NOT CHECKED: the README's commands on a fresh Debian ${releases[*]}." >&2
+    names=${releases[*]}
+    echo "check-fresh-machine: NOT CHECKED: the README's commands on a fresh Debian ${names// / and }." >&2
     exit 1
 fi
 
