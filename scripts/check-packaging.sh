@@ -33,7 +33,7 @@ done
 
 app_id=org.example.afairesi
 build="build-package"
-release=$(os_release VERSION_ID)
+debian_release=$(os_release VERSION_ID)
 stage=$PWD/$build/stage
 
 passed=0
@@ -170,7 +170,7 @@ rm -f "$build"/afairesi_*.deb
 quietly "$build/cpack.log" cpack -G DEB -B "$PWD/$build" --config "$build/CPackConfig.cmake"
 arch=$(dpkg --print-architecture)
 # The package is for this release alone, and its version and file name say so.
-deb_version=$version-1${release:+~deb$release}
+deb_version=$version-1${debian_release:+~deb$debian_release}
 deb=$build/afairesi_${deb_version}_${arch}.deb
 if [[ ! -f $deb ]]; then
     fail "cpack made $deb (it made: $(cd "$build" && echo *.deb))"
@@ -226,15 +226,15 @@ check "the packed binary starts (offscreen) and ends on SIGTERM with status 0" \
     quietly "$build/start.log" env QT_QPA_PLATFORM=offscreen timeout --preserve-status 3 "$packed_binary"
 
 if $with_chroot; then
-    echo "== a fresh minimal Debian $release without build tools"
-    if ! make_debian_root "$release" "$PWD/$build/debootstrap.log"; then
-        fail "a minimal Debian $release to install into"
+    echo "== a fresh minimal Debian $debian_release without build tools"
+    if ! make_debian_root "$debian_release" "$PWD/$build/debootstrap.log"; then
+        fail "a minimal Debian $debian_release to install into"
         echo "packaging: $passed passed, $failed failed"
         exit 1
     fi
     root=$(mktemp -d /var/tmp/afairesi-chroot.XXXXXX)
     trap 'release_debian_root "$root"' EXIT
-    unpack_debian_root "$release" "$root"
+    unpack_debian_root "$debian_release" "$root"
     in_root() { in_debian_root "$root" "$@"; }
     cp "$deb" "$root/tmp/"
     quietly "$build/chroot-update.log" in_root apt-get update
