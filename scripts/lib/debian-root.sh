@@ -7,7 +7,7 @@
 #
 # A root of this machine's own release installs from the same archive as this machine (its apt
 # sources are copied in); a root of another release gets that release's own suites (main,
-# -updates, -security) from the same servers. This machine's apt settings hold for both.
+# -updates, -security) from the same servers. This machine's own apt settings hold for both.
 
 # os_release KEY: a value of /etc/os-release (VERSION_ID, VERSION_CODENAME ...).
 os_release() { sed -n "s/^$1=//p" /etc/os-release | tr -d "\"'"; }
@@ -82,8 +82,13 @@ unpack_debian_root() {
     mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
     mount -t tmpfs tmpfs "$root/dev/shm"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # This machine's own apt settings (a proxy, for example), but none that a package brings:
+    # the root's packages bring their own, and a copy from another release would make dpkg ask
+    # which one to keep.
     for file in /etc/apt/apt.conf.d/*; do
-        if [[ -f $file ]]; then cp "$file" "$root$file"; fi
+        if [[ -f $file ]] && ! dpkg-query -S "$file" >/dev/null 2>&1; then
+            cp "$file" "$root$file"
+        fi
     done
     rm -f "$root/etc/apt/sources.list"
     if [[ $release == "$(os_release VERSION_ID)" ]]; then
