@@ -41,8 +41,13 @@ if [[ $(id -u) -ne 0 ]]; then
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
+# apt's own words are shown only when it fails. (sudo passes on no environment: env does.)
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 if ! { "${sudo[@]}" apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null; }; then
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; } \
+    >"$log" 2>&1; then
+    tail -n 20 "$log" >&2
     echo "Installing failed. As root, run:" >&2
     echo "    apt-get install ${missing[*]}" >&2
     exit 1
