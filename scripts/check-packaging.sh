@@ -195,11 +195,10 @@ depends_on() {
     for name; do patterns+=(-e "$name"); done
     tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -qxF "${patterns[@]}"
 }
-# Debian 13 gave Qt's libraries new names with its 64-bit time (libqt6core6t64).
-for dep in libqt6core6 libqt6gui6 libqt6widgets6; do
-    check "Depends on $dep or ${dep}t64 (found by dpkg-shlibdeps)" depends_on "$dep" "${dep}t64"
-done
-for dep in libc6 libstdc++6; do
+# Debian 13 renamed Qt's core library with its move to a 64-bit time: libqt6core6t64.
+check "Depends on libqt6core6 or libqt6core6t64 (found by dpkg-shlibdeps)" \
+    depends_on libqt6core6 libqt6core6t64
+for dep in libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
     check "Depends on $dep (found by dpkg-shlibdeps)" depends_on "$dep"
 done
 run_time=$(debian_depends packaging/debian-depends)
