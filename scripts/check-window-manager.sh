@@ -7,6 +7,8 @@
 #   scripts/check-window-manager.sh [PROGRAM]    PROGRAM defaults to build/app/afairesi
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
 
 program=$(realpath "${1:-build/app/afairesi}")
 scripts/setup-debian.sh xvfb openbox xdotool wmctrl x11-utils
@@ -15,16 +17,14 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(<"$work/display")
+start_xvfb "$work" 1024x768x24
 failed=0
 check() {
     if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
@@ -94,14 +94,15 @@ check "with the keyboard focus" within 10 is_active Form2
 
 press_start
 check "«Α Ρ Χ Η» opens the exercise window again" within 10 shown Form1
-check "where it was, with the keyboard focus" within 10 eval \
-    '[[ $(place_of Form1) == "$exercise_place" ]] && is_active Form1'
+back_in_place() { [[ $(place_of Form1) == "$exercise_place" ]] && is_active Form1; }
+check "where it was, with the keyboard focus" within 10 back_in_place
 wmctrl -c Form1
 check "and its close box goes back again" within 10 shown Form2
 
 wmctrl -c Form2
-check "the start window's close box ends the program" within 10 eval '! running'
+ended() { ! running; }
+check "the start window's close box ends the program" within 10 ended
 status=0
 wait "$program_pid" || status=$?
 check "with status 0" test "$status" -eq 0
-exit "$failed"
+((failed == 0))

@@ -6,6 +6,7 @@
 set -uo pipefail
 program=$1
 failed=0
+indent() { sed 's/^/      /'; }
 # A display that no X server answers is looked for in a fresh folder of sockets.
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
@@ -17,7 +18,7 @@ for setting in "DISPLAY=:4711" "DISPLAY=garbage::" "WAYLAND_DISPLAY=wayland-99" 
     if [[ $status -ne 1 ]] || ! grep -qE 'cannot open a window|no display found|no window came up' <<<"$output" ||
         grep -q 'Reinstalling' <<<"$output"; then
         echo "FAIL  ${setting:-no display at all}: status $status"
-        sed 's/^/      /' <<<"$output"
+        indent <<<"$output"
         failed=1
     else
         echo "ok    ${setting:-no display at all}: status 1, $(head -n 1 <<<"$output")"
