@@ -19,9 +19,10 @@ class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
 public:
-    // Far more than a screen of text, and little enough that a keystroke stays quick with the
-    // box full of one word that wraps anywhere (bench/long-instructions.sh measures it).
-    static constexpr int kLongestText = 10000;
+    // Several times a screen of text (the instructions have about 600 characters), and little
+    // enough that a keystroke stays a few milliseconds with the box full, even of one word that
+    // wraps anywhere (bench/long-instructions.sh measures it).
+    static constexpr int kLongestText = 5000;
 
     // The box takes its font as it is made, before it holds any text: a text given before the
     // font would be laid out twice.

@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QtTest>
 #include <limits>
 #include <memory>
@@ -782,6 +784,49 @@ private Q_SLOTS:
         QVERIFY(ui->Command1.rect().contains(caption));
         // The instructions fit their box without scrolling.
         QVERIFY(ui->Text1.document()->size().height() <= ui->Text1.viewport()->height());
+    }
+
+    // With a face that draws wider or taller than the one the box was laid out for, as the
+    // system's fonts may where one of the program's faces is missing, the instructions still
+    // show whole: the box draws them a pixel smaller at a time until they fit. Where they fit,
+    // the box keeps the font it was given.
+    void instructionsShowWholeInAnyFace_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("the program's face") << u"Liberation Sans"_s << 11 << false;
+        QTest::newRow("a fall-back face") << u"DejaVu Sans"_s << 11 << false;
+        QTest::newRow("a fall-back face, two pixels larger") << u"DejaVu Sans"_s << 13 << true;
+        QTest::newRow("a fall-back face, much larger") << u"DejaVu Sans"_s << 16 << true;
+    }
+    void instructionsShowWholeInAnyFace()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, shrinks);
+        QFont font = ui->Text1.font();
+        font.setFamilies({family});
+        font.setPixelSize(pixelSize);
+        MultiLineTextBox box(form.get(), font);
+        QVERIFY(QFontInfo(box.font()).family().startsWith(family));
+        box.setGeometry(ui->Text1.geometry());
+        box.setText(ui->Text1.Text());
+        box.show();
+        QCOMPARE(box.font().pixelSize() < pixelSize, shrinks);
+        if (!shrinks)
+            QCOMPARE(box.font(), font);
+
+        // The last line that holds text lies inside the box, and the text is the same.
+        QTextBlock last = box.document()->lastBlock();
+        while (last.text().isEmpty())
+            last = last.previous();
+        QTextCursor end(last);
+        end.movePosition(QTextCursor::EndOfBlock);
+        const QRect caret = box.cursorRect(end);
+        QVERIFY2(caret.bottom() < box.viewport()->height(),
+                 qPrintable(u"%1 below %2"_s.arg(caret.bottom()).arg(box.viewport()->height())));
+        QCOMPARE(box.Text(), ui->Text1.Text());
     }
 
     void fontsAreTheStandIns()
