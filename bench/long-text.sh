@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a very long text in the focused answer box costs: the program runs on an X server of
-# its own (Xvfb) with a megabyte of digits pasted into the answer box, and again with one
-# digit typed there, each for BENCH_SECONDS (10) seconds while the caret blinks. Prints the
+# its own (Xvfb) with the most digits the answer box takes (1000; a longer paste is refused
+# whole) pasted into it, and again with one digit typed there, each for BENCH_SECONDS (10) seconds while the caret blinks. Prints the
 # CPU time and the memory of each, and fails when the long text costs more than twice the
 # short one.
 set -euo pipefail

@@ -10,8 +10,9 @@
 //                            both reward animations on;
 //   bench-measure long-answer, short-answer
 //                            does the same as "exercise", then poses a new subtraction and
-//                            pastes a megabyte of digits, or types one digit, into the answer
-//                            box, which keeps the focus, and goes on running.
+//                            pastes the most digits the answer box takes (a longer paste is
+//                            refused whole), or types one digit, into the answer box, which
+//                            keeps the focus, and goes on running.
 // Under callgrind, "exercise" and the modes after it dump the counts before the press
 // ("before-press") and once the exercise window has been painted ("press"): that dump is the
 // press alone.
@@ -102,8 +103,9 @@ int main(int argc, char *argv[])
                     else if (what == "reward")
                         answerRight(exercise);
                     else
-                        answerWith(exercise, what == "long-answer" ? QString(1 << 20, u'7')
-                                                                   : QStringLiteral("7"));
+                        answerWith(exercise, what == "long-answer"
+                                                 ? QString(TextBox::kLongestText, u'7')
+                                                 : QStringLiteral("7"));
                 });
             },
             Qt::SingleShotConnection);

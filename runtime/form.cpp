@@ -16,6 +16,20 @@ Form::Form(Run &run, const FormLayout &layout)
       m_announcer(new Announcer(this))
 {
     setAccessibleKind(*m_announcer, AccessibleKind::Notification);
+    for (QWidget *box : m_built.textBoxes) {
+        if (auto *single = qobject_cast<TextBox *>(box))
+            connect(single, &TextBox::textTooLong, this, &Form::refuseTooLong);
+        else if (auto *multi = qobject_cast<MultiLineTextBox *>(box))
+            connect(multi, &MultiLineTextBox::textTooLong, this, &Form::refuseTooLong);
+    }
+}
+
+void Form::refuseTooLong()
+{
+    if (m_run.hasEnded())
+        return;
+    const RuntimeError error(RuntimeError::Code::TextTooLong);
+    m_run.errorReporter().report(*this, messageArea(), error, pupilMessage(error));
 }
 
 void Form::announce(const QString &message, const QString &detail)
@@ -67,8 +81,10 @@ void Form::dispatch(const std::function<void()> &handler)
     afterError();
 }
 
-QString Form::pupilMessage(const RuntimeError &) const
+QString Form::pupilMessage(const RuntimeError &error) const
 {
+    if (error.code() == RuntimeError::Code::TextTooLong)
+        return QString::fromUtf16(run::kTextTooLong);
     return QString::fromUtf16(run::kSomethingWentWrong);
 }
 

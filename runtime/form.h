@@ -87,6 +87,9 @@ private:
     // had already done, and is told to the pupil; nothing ever escapes into the event loop.
     // After End no handler runs.
     void dispatch(const std::function<void()> &handler);
+    // A box refused what the pupil pasted or typed, as it would have grown too long: the
+    // pupil is told so, and the focus stays in the box.
+    void refuseTooLong();
 
     Run &m_run;
     BuiltControls m_built;

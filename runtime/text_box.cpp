@@ -4,21 +4,64 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
+#include <algorithm>
+#include <utility>
 
 namespace afairesi {
 
 namespace {
 constexpr int kBorder = 2; // the sunken border's width; the text keeps clear of it
-// Far more than any number a pupil types (an Integer has at most six characters), and little
-// enough that a pasted page stays cheap to lay out at every blink of the caret.
-constexpr int kLongestText = 1000;
+
+// What the box draws as a blank: every control character but the tab, and the line and
+// paragraph separators.
+bool isDrawnAsBlank(QChar ch)
+{
+    return (ch.category() == QChar::Other_Control && ch != u'\t') || ch == QChar::LineSeparator ||
+           ch == QChar::ParagraphSeparator;
+}
 } // namespace
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+// Looks at every change of the text before the box takes it (QLineEdit asks it after each
+// keystroke, paste, drop, input-method commit and set): a text that is too long is refused,
+// and the box goes back to what it held; anything drawn as a blank becomes one.
+class TextBox::EntryRule final : public QValidator
+{
+public:
+    explicit EntryRule(QObject *parent) : QValidator(parent) {}
+
+    State validate(QString &text, int &) const override
+    {
+        if (text.size() > kLongestText) {
+            m_refused = true;
+            return Invalid;
+        }
+        if (std::any_of(text.cbegin(), text.cend(), isDrawnAsBlank))
+            std::replace_if(text.begin(), text.end(), isDrawnAsBlank, QChar(u' '));
+        return Acceptable;
+    }
+
+    bool takeRefusal() { return std::exchange(m_refused, false); }
+
+private:
+    mutable bool m_refused = false;
+};
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent), m_rule(new EntryRule(this))
 {
     // Nothing is shown, so nothing is laid out, until the box is to be drawn (event()).
     QLineEdit::setEchoMode(QLineEdit::NoEcho);
-    setMaxLength(kLongestText);
+    // One more than the box takes: QLineEdit cuts anything longer to that before it asks the
+    // rule, so that a pasted megabyte costs no more than a thousand characters, and the rule
+    // refuses it whole.
+    setMaxLength(kLongestText + 1);
+    setValidator(m_rule);
+    // QLineEdit tells of a refusal also when it cut an insertion short, before it asks the
+    // rule; only the rule's refusal is told on.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (m_rule->takeRefusal())
+            Q_EMIT textTooLong();
+    });
     // The box draws its own flat, sunken border, as the window designer drew it.
     setFrame(false);
     // QLineEdit keeps one pixel of its own above the text.
@@ -36,6 +79,11 @@ bool TextBox::event(QEvent *event)
         m_kept.forget();
     }
     return QLineEdit::event(event);
+}
+
+void TextBox::setText(const QString &text)
+{
+    QLineEdit::setText(text.size() > kLongestText ? text.first(kLongestText) : text);
 }
 
 void TextBox::keepRendering()

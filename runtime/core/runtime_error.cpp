@@ -12,6 +12,8 @@ const char *describe(RuntimeError::Code code)
         return "overflow";
     case RuntimeError::Code::FloatingPoint:
         return "floating-point error";
+    case RuntimeError::Code::TextTooLong:
+        return "text too long";
     }
     return "run-time error";
 }

@@ -14,6 +14,7 @@ public:
         TypeMismatch,  // a text that holds no number
         Overflow,      // a number outside the Integer range
         FloatingPoint, // an invalid floating-point value where a number was drawn
+        TextTooLong,   // a text longer than its box takes
     };
 
     explicit RuntimeError(Code code, bool emptyText = false);
