@@ -16,6 +16,7 @@ Form2::Form2(Run &run) : LaidOutForm(run)
     // Ahead of time, while the pupil looks at the first cover, the others are made ready.
     run.idle().add([this] { slideshow.prepareFrames(); }, this);
     m_justBack.setSingleShot(true);
+    m_justBack.setTimerType(Qt::PreciseTimer); // a coarse timer may end the guard early
 }
 
 void Form2::Form_Load()
