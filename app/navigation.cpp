@@ -39,6 +39,7 @@ void Navigation::goToExercise()
 void Navigation::goToStart()
 {
     m_form2->Show();
+    m_form2->cameBack();
     m_form1->Hide();
 }
 

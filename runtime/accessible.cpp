@@ -1,9 +1,13 @@
 #include "accessible.h"
 
+#include "command_button.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace afairesi {
 
@@ -53,6 +57,71 @@ private:
     }
 };
 
+// Whether a modal window (a message to the pupil) is open over control's window, so that the
+// window system lets no click and no key through to the control.
+bool isBehindAModalWindow(const QWidget &control)
+{
+    const QWidget *window = control.window();
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != window && modal->windowModality() == Qt::ApplicationModal)
+        return true;
+    const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(children.begin(), children.end(), [](const QWidget *child) {
+        return child->isWindow() && child->isVisible() && child->windowModality() != Qt::NonModal;
+    });
+}
+
+// A command button as a screen reader meets it: its name, whether it is pressed, and the press
+// that a screen reader can ask for without the mouse (AT-SPI's DoAction). A press, like a
+// click, shows the button going down and up and then runs its handler. While a message is open
+// over the window, the button takes no press and no focus from a screen reader, just as the
+// window system lets no click through to it.
+class AccessibleButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleButton(CommandButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && text.isEmpty() ? button()->Caption() : text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.defaultButton = button()->isDefault();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (button()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (!button()->isEnabled() || isBehindAModalWindow(*button()))
+            return;
+        if (actionName == pressAction())
+            button()->animateClick();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName == pressAction() && !button()->shortcut().isEmpty())
+            return {button()->shortcut().toString()};
+        return {};
+    }
+
+private:
+    CommandButton *button() const { return static_cast<CommandButton *>(widget()); }
+};
+
 QAccessibleInterface *accessibleControl(const QString &, QObject *object)
 {
     if (!object->isWidgetType())
@@ -66,6 +135,9 @@ QAccessibleInterface *accessibleControl(const QString &, QObject *object)
     case AccessibleKind::Notification:
         return new QAccessibleWidget(widget, QAccessible::Notification);
     case AccessibleKind::Control:
+        if (auto *button = qobject_cast<CommandButton *>(widget))
+            return new AccessibleButton(button);
+        break;
     case AccessibleKind::Decoration:
         break;
     }

@@ -2,7 +2,9 @@
 
 // What a screen reader is told of the windows and controls beyond their names and
 // descriptions: each window is a frame of just the controls it shows, images are graphics,
-// announcers are notifications, and what is drawn only for the eye is left out.
+// announcers are notifications, and what is drawn only for the eye is left out. A command
+// button takes a screen reader's press only when a click could reach it: not while a message
+// is open over its window.
 
 class QObject;
 class QWidget;

@@ -7,7 +7,9 @@
 #   answer can only be typed if Orca said it. The answer is typed, Tab goes to «ΕΛΕΓΧΟΣ» and
 #   Space checks: Orca must say «Σωστό» (or the spaced «Σ Ω Σ Τ Ο») and the new tally. Then a
 #   click into the answer box empties it, a wrong answer is typed, a click on «ΕΛΕΓΧΟΣ» checks:
-#   Orca must say «Λάθος» and its tally.
+#   Orca must say «Λάθος» and its tally. Last, with a message open over the window (an empty
+#   answer checked), «ΕΛΕΓΧΟΣ» and «ΕΠΙΣΤΡΟΦΗ» are pressed through AT-SPI's actions, as Orca
+#   presses them: neither may do anything, as a click would not.
 #
 # It also checks the tree of each window as an outside AT-SPI client finds it
 # (scripts/accessible-tree.py): each window a frame, every control in it named, nothing
@@ -22,13 +24,14 @@
 #
 #   scripts/check-screen-reader.sh [PROGRAM]    PROGRAM defaults to build/app/afairesi
 #
-# Prints what Orca said; exits non-zero when something was not said or the tree is not clean.
+# Prints what Orca said; exits non-zero when something was not said, the tree is not clean or
+# a press behind a message did something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib/xvfb.sh
 . scripts/lib/xvfb.sh
 
-usage() { sed -n '2,25s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '2,28s/^# \{0,1\}//p' "$0"; }
 die() {
     echo "check-screen-reader: $*" >&2
     exit 1
@@ -239,6 +242,34 @@ EOF
 
     echo "== The exercise window as a screen reader finds it"
     /usr/bin/python3 scripts/accessible-tree.py check || failed+=("a clean exercise window")
+
+    # A screen reader presses buttons without the mouse, through AT-SPI's actions. While a
+    # message is open over the window, such a press does nothing, as a click does.
+    echo "== Presses through AT-SPI while a message is open"
+    click_on 'Υπόλοιπο' || failed+=("an answer box «Υπόλοιπο» to click")
+    sleep 0.3 # the click empties the box
+    click_on 'Έλεγχος' || failed+=("a button «Έλεγχος» to click")
+    messages() { xdotool search --onlyvisible --name '^Βοήθεια$' 2>/dev/null | wc -l; }
+    # shellcheck disable=SC2317 # run by within
+    one_message() { (($(messages) == 1)); }
+    within 10 one_message || failed+=("a message for the empty answer")
+    for name in 'Έλεγχος' 'Επιστροφή'; do
+        /usr/bin/python3 scripts/accessible-tree.py press "$name" ||
+            failed+=("a button «$name» to press through AT-SPI")
+    done
+    sleep 1 # a press goes through 0.1 s after it is asked for
+    still=true
+    one_message || { echo "FAIL: a press behind the message stacked another"; still=false; }
+    if ! xdotool search --onlyvisible --name '^Form1$' >/dev/null ||
+        xdotool search --onlyvisible --name '^Form2$' >/dev/null; then
+        echo "FAIL: a press behind the message switched the windows"
+        still=false
+    fi
+    if $still; then
+        echo "ok: presses through AT-SPI behind the message did nothing"
+    else
+        failed+=("presses through AT-SPI behind a message to do nothing")
+    fi
     finish
 fi
 

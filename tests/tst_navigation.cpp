@@ -7,6 +7,7 @@
 #include "start_texts.h"
 #include "windows.h"
 
+#include <QStyleHints>
 #include <QtTest>
 #include <csignal>
 #include <memory>
@@ -268,15 +269,76 @@ private Q_SLOTS:
         QCOMPARE(program->test.ends, 1);
     }
 
-    // The start window's close box ends the run, as the end button does.
+    // The start window's close box ends the run, as the end button does: at once when the
+    // pupil has not come back from the exercise window just before.
     void closingTheStartWindowEndsTheRun()
     {
         press(startUi().Command1);
         press(exerciseUi().Command3);
+        QCOMPARE(deliverTicks(start().justBackTimer()), 1);
         start().close();
         QCOMPARE(program->test.ends, 1);
         QVERIFY(!start().isVisible() && !exercise().isVisible()); // nothing lingers on
         QVERIFY(!startUi().Timer1.isActive() && !exerciseUi().Timer3.isActive());
+    }
+    void closingTheStartWindowBeforeAnyReturnEndsTheRunAtOnce()
+    {
+        QVERIFY(!start().justBackTimer().isActive());
+        start().close();
+        QCOMPARE(program->test.ends, 1);
+        QVERIFY(!start().isVisible());
+    }
+
+    // The start window opens where the exercise window was, its close box just where the
+    // other's was: the second click of a double-click on the exercise window's close box (or
+    // a second Alt+F4) reaches the start window. A close within a double-click's time of
+    // coming back, however the pupil came back, is ignored; a deliberate one later ends the run.
+    void closingRightAfterComingBackIsIgnored_data()
+    {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("back by the close box") << true;
+        QTest::newRow("back by «ΕΠΙΣΤΡΟΦΗ»") << false;
+    }
+    void closingRightAfterComingBackIsIgnored()
+    {
+        QFETCH(bool, byCloseBox);
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        hints->setMouseDoubleClickInterval(321); // the desktop's setting, whatever it is
+        auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+        press(startUi().Command1);
+        press(exerciseUi().Command1);
+        QTest::keyClicks(&exerciseUi().c, u"7"_s);
+        press(exerciseUi().Command2);
+        if (byCloseBox)
+            exercise().close();
+        else
+            press(exerciseUi().Command3);
+        QVERIFY(start().isVisible());
+        QTimer &justBack = start().justBackTimer();
+        QVERIFY(justBack.isActive() && justBack.isSingleShot());
+        QCOMPARE(justBack.interval(), 321);
+
+        start().close();
+        start().close();
+        QCOMPARE(program->test.ends, 0);
+        QVERIFY(start().isVisible() && !exercise().isVisible());
+        QVERIFY(startUi().Timer1.isActive());
+
+        QCOMPARE(deliverTicks(justBack, 2), 1); // the double-click's time is over
+        start().close();
+        QCOMPARE(program->test.ends, 1);
+        QVERIFY(!start().isVisible());
+    }
+
+    // The guard only holds back the close box: the end button still ends the run at once.
+    void theEndButtonEndsTheRunRightAfterComingBack()
+    {
+        press(startUi().Command1);
+        exercise().close();
+        QVERIFY(start().justBackTimer().isActive());
+        press(startUi().Command2);
+        QCOMPARE(program->test.ends, 1);
     }
 
     // The exercise window's close box goes back to the start window, as the return button
