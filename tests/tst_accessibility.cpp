@@ -1,7 +1,10 @@
 // What a screen reader finds on both windows, what it hears when a subtraction is posed and
 // when a verdict is given, and that the keyboard focus can always be seen.
 
+#include "accessible.h"
+#include "announcer.h"
 #include "exercise_texts.h"
+#include "focus_frame.h"
 #include "navigation.h"
 #include "windows.h"
 
@@ -151,11 +154,16 @@ private Q_SLOTS:
                          qPrintable(object->objectName()));
             }
             // What is left out has no place: a screen reader asking for it learns that.
-            for (const char *name : {"lines", "focusFrame", "announcer"}) {
-                QObject *drawing = test::findControl(*window, name);
-                QVERIFY2(drawing, name);
+            // (the line layer and the focus frame, drawn for the eye, and the announcer).
+            int leftOut = 0;
+            for (QWidget *drawing : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const AccessibleKind kind = accessibleKind(*drawing);
+                if (kind != AccessibleKind::Decoration && kind != AccessibleKind::Notification)
+                    continue;
+                ++leftOut;
                 QCOMPARE(root->indexOfChild(QAccessible::queryAccessibleInterface(drawing)), -1);
             }
+            QCOMPARE(leftOut, 3);
         }
     }
 
@@ -211,7 +219,9 @@ private Q_SLOTS:
         // The focus stays on the button, the announcer leaves no trace, the pupil sees the
         // verdict as it always was.
         QCOMPARE(QApplication::focusWidget(), &ui.Command2);
-        QVERIFY(test::findControl(program->exercise(), "announcer")->isHidden());
+        QVERIFY(program->exercise()
+                    .findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly)
+                    ->isHidden());
         QCOMPARE(ui.d.Text(),
                  text(verdict == u"Σωστό" ? exercise::kCorrectVerdict : exercise::kWrongVerdict));
     }
@@ -233,7 +243,7 @@ private Q_SLOTS:
     {
         Form1 &form = program->exercise();
         test::Form1Controls &ui = program->exerciseControls();
-        auto *frame = test::findControl(form, "focusFrame");
+        auto *frame = form.findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(frame);
         for (QWidget *control : std::initializer_list<QWidget *>{&ui.c, &ui.Command1, &ui.Command2,
                                                                  &ui.Command3, &ui.Text1}) {
@@ -251,7 +261,8 @@ private Q_SLOTS:
         QApplication::processEvents();
         QCOMPARE(QApplication::activeWindow(), &program->start());
         QVERIFY(!frame->isVisible());
-        auto *startFrame = test::findControl(program->start(), "focusFrame");
+        auto *startFrame =
+            program->start().findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(startFrame->isVisible());
         QVERIFY(startFrame->geometry().contains(program->start().focusWidget()->geometry()));
     }

@@ -80,13 +80,6 @@ QString textProblem(const QWidget &control, const QString &text, int margin);
 // Types text key by key, Greek letters included.
 void typeText(QWidget &widget, const QString &text);
 
-// What the builder adds to a window besides the controls of its layout (the line layer, the
-// focus frame, the announcer), found by its name; null when the window has none of that name.
-template <typename T = QWidget> T *findControl(QObject &window, const char *name)
-{
-    return window.findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
 } // namespace afairesi::test
 
 // A test program's main, which starts as the program does: the program's faces are the only
