@@ -33,7 +33,10 @@ void CaptionToggle::Tick()
 {
     setTextOf(m_display, textOf(m_secondNext ? m_second : m_first));
     m_secondNext = !m_secondNext;
-    m_renderings.keep();
+    if (auto *label = qobject_cast<Label *>(&m_display))
+        label->keepRendering();
+    else if (auto *box = qobject_cast<TextBox *>(&m_display))
+        box->keepRendering();
 }
 
 } // namespace afairesi

@@ -1,9 +1,8 @@
 #pragma once
 
 // A text that alternates on a timer: each tick copies the text of one of two hidden sources
-// into the display, the first source and the second in turn.
-
-#include "kept_renderings.h"
+// into the display, the first source and the second in turn. The display keeps a rendering of
+// each, so that a tick draws a ready picture.
 
 #include <QWidget>
 
@@ -20,15 +19,11 @@ public:
     // True when the next tick shows the second source.
     bool showsSecondNext() const { return m_secondNext; }
 
-    // The display's renderings of the two texts, so that a tick draws a ready picture.
-    const KeptRenderings &renderings() const { return m_renderings; }
-
 private:
     QWidget &m_display;
     const QWidget &m_first;
     const QWidget &m_second;
     bool m_secondNext = false;
-    KeptRenderings m_renderings{m_display, 2};
 };
 
 // The text of a label (Caption) or a text box (Text).

@@ -1,6 +1,6 @@
 #include "identity.h"
 
-#include "form.h"
+#include "idle.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -17,9 +17,9 @@ void presentAsTheProgram()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AFAIRESI_APP_ID));
 }
 
-void showTheIconAfterFirstPaint(Form &window)
+void showTheIconWhenIdle(IdleQueue &idle)
 {
-    window.whenIdleAfterFirstPaint(&showTheIcon);
+    idle.add(&showTheIcon);
 }
 
 void showTheIcon()

@@ -5,15 +5,15 @@
 
 namespace afairesi {
 
-class Form;
+class IdleQueue;
 
 // The desktop entry's id; call once, before any window exists.
 void presentAsTheProgram();
 
-// Gives every window the program's icon once window has first been painted: decoding the icon
-// and handing it to the window system would otherwise hold up that first paint, and nobody
-// sees a task bar's icon a frame sooner.
-void showTheIconAfterFirstPaint(Form &window);
+// Gives every window the program's icon in idle time, once the first window has been painted:
+// decoding the icon and handing it to the window system would otherwise hold up that first
+// paint, and nobody sees a task bar's icon a frame sooner.
+void showTheIconWhenIdle(IdleQueue &idle);
 
 // Gives every window the program's icon at once.
 void showTheIcon();

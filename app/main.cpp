@@ -14,6 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Generous: a cold start on a slow school PC takes a second or two.
+constexpr int kSecondsForTheFirstWindow = 10;
+
 void describe(QCoreApplication &app)
 {
     app.setApplicationName(u"afairesi"_s);
@@ -42,22 +45,27 @@ int main(int argc, char *argv[])
         parser.process(textOnly); // prints and exits
         return 0;
     }
-    if (!afairesi::platform::windowSystemNamed())
+    using namespace afairesi;
+    if (!platform::windowSystemNamed())
         return 1;
+    platform::endAtOnceWhenTheSystemAsks();
+    platform::expectTheFirstWindowWithin(kSecondsForTheFirstWindow);
 
-    afairesi::startup::beforeTheApplication();
-    afairesi::platform::beginOpeningTheWindowSystem();
+    startup::beforeTheApplication();
+    platform::beginOpeningTheWindowSystem();
     QApplication app(argc, argv);
-    afairesi::platform::endOpeningTheWindowSystem();
     describe(app);
     parser.process(app);
 
-    afairesi::startup::withTheApplication();
-    afairesi::Run run;
-    afairesi::platform::endWhenTheSystemAsks([&run] { run.End(); });
-    afairesi::ClockRandomSource random;
-    afairesi::Navigation navigation(run, random);
+    startup::withTheApplication();
+    Run run;
+    ClockRandomSource random;
+    Navigation navigation(run, random);
     navigation.start();
-    afairesi::showTheIconAfterFirstPaint(navigation.startWindow());
+    platform::theFirstWindowIs(navigation.startWindow());
+    platform::endOpeningTheWindowSystem();
+    // From here on there are tallies to keep: a request to end ends the run as «Τ Ε Λ Ο Σ» does.
+    platform::endWhenTheSystemAsks([&run] { run.End(); });
+    showTheIconWhenIdle(run.idle());
     return QApplication::exec();
 }

@@ -4,17 +4,7 @@
 
 namespace afairesi {
 
-Navigation::Navigation(Run &run, RandomSource &random)
-    : m_run(run), m_random(random), m_steps{
-                                        [this] { m_form2->prepareFrames(); },
-                                        [this] { form1(); },
-                                        [this] { form1().prepareFrames(); },
-                                        [this] { form1().prepareDrawing(); },
-                                    }
-{
-    m_idle.setInterval(0);
-    QObject::connect(&m_idle, &QTimer::timeout, [this] { prepareNextStep(); });
-}
+Navigation::Navigation(Run &run, RandomSource &random) : m_run(run), m_random(random) {}
 
 Navigation::~Navigation() = default;
 
@@ -22,27 +12,11 @@ void Navigation::start()
 {
     m_form2 = std::make_unique<Form2>(m_run);
     QObject::connect(m_form2.get(), &Form2::startRequested, [this] { goToExercise(); });
-    m_form2->whenIdleAfterFirstPaint([this] {
-        if (!isPrepared())
-            m_idle.start();
-    });
+    IdleQueue &idle = m_run.idle();
+    idle.add([this] { form1(); });
+    idle.add([this] { form1().prepareDrawing(); });
+    idle.startAfterFirstPaint(*m_form2);
     m_form2->Show();
-}
-
-void Navigation::prepareNextStep()
-{
-    if (isPrepared() || m_run.hasEnded()) {
-        m_idle.stop();
-        return;
-    }
-    m_steps[m_nextStep++]();
-}
-
-void Navigation::prepareNow()
-{
-    while (!isPrepared() && !m_run.hasEnded())
-        prepareNextStep();
-    m_idle.stop();
 }
 
 Form1 &Navigation::form1()
@@ -65,6 +39,7 @@ void Navigation::goToExercise()
 void Navigation::goToStart()
 {
     m_form2->Show();
+    m_form2->cameBack();
     m_form1->Hide();
 }
 

@@ -5,20 +5,16 @@
 // unloaded, so everything they hold lasts until the run ends.
 //
 // While the pupil looks at the start window, the program gets the exercise window ready
-// behind it: once the start window has been painted, one step per pass of the event loop (so
-// that a click or a key never waits for more than one step), it makes the other covers ready,
-// builds the exercise window hidden, makes its frame pictures ready and draws it once off
-// screen. The first press then only loads and shows it. The exercise window still comes into
-// being for the pupil at that press: its Form_Load runs and its timers start only then.
+// behind it, in the run's idle time: it builds the exercise window hidden and draws it once off
+// screen, and each window makes its frame pictures ready. The first press then only loads and
+// shows it. The exercise window still comes into being for the pupil at that press: its
+// Form_Load runs and its timers start only then.
 
 #include "form1.h"
 #include "form2.h"
 #include "random_source.h"
 
-#include <QTimer>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace afairesi {
 
@@ -31,32 +27,23 @@ public:
     Navigation(Run &run, RandomSource &random);
     ~Navigation();
 
-    // Creates and loads the start window and shows it.
+    // Creates and loads the start window and shows it; the run's idle work begins once it has
+    // been painted.
     void start();
 
     Form2 &startWindow() { return *m_form2; }
     // The exercise window, or nullptr while the start button has not been pressed yet.
     Form1 *exerciseWindow() { return m_form1 && m_form1->isLoaded() ? m_form1.get() : nullptr; }
 
-    // True once everything has been got ready ahead of the first press.
-    bool isPrepared() const { return m_nextStep == m_steps.size(); }
-    // Does what is left of it at once.
-    void prepareNow();
-
 private:
     Form1 &form1(); // builds the exercise window on first use
     void goToExercise();
     void goToStart();
-    void prepareNextStep();
 
     Run &m_run;
     RandomSource &m_random;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form1> m_form1;
-
-    std::vector<std::function<void()>> m_steps;
-    std::size_t m_nextStep = 0;
-    QTimer m_idle; // times out whenever the event loop has nothing else to do
 };
 
 } // namespace afairesi

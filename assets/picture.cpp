@@ -46,14 +46,6 @@ QImage PictureData::fullResolution() const
     return reader.read();
 }
 
-bool PictureData::isReadyAt(QSize devicePixels) const
-{
-    for (const QPixmap &pixmap : m_ready)
-        if (pixmap.size() == devicePixels)
-            return true;
-    return false;
-}
-
 QPixmap PictureData::readyAt(QSize devicePixels) const
 {
     for (const QPixmap &pixmap : m_ready)

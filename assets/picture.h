@@ -35,9 +35,9 @@ public:
     // the size asked for, otherwise smoothly filtered from the full resolution (so that other
     // scales are as crisp as the screen allows). The pixmap shares its pixels with the picture.
     QPixmap readyAt(QSize devicePixels) const;
-    bool isReadyAt(QSize devicePixels) const;
 
-    // How many times the picture has been decoded and scaled to a size.
+    // How many times the picture has been decoded and scaled to a size. Nothing on screen
+    // shows when that happens, so this is how the tests prove that no tick and no paint does.
     int preparations() const { return m_preparations; }
 
 private:

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # What a very long text in the focused answer box costs: the program runs on an X server of
-# its own (Xvfb) with a megabyte of digits pasted into the answer box, and again with one
-# digit typed there, each for BENCH_SECONDS (10) seconds while the caret blinks. Prints the
+# its own (Xvfb) with the most digits the answer box takes (1000; a longer paste is refused
+# whole) pasted into it, and again with one digit typed there, each for BENCH_SECONDS (10) seconds while the caret blinks. Prints the
 # CPU time and the memory of each, and fails when the long text costs more than twice the
 # short one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
 
 seconds=${BENCH_SECONDS:-10}
 build=${BENCH_BUILD_DIR:-build-bench}
@@ -19,17 +21,14 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 export DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" 2>/dev/null &
-xvfb=$!
 program=
 cleanup() {
-    [[ -n $program ]] && kill "$program" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    if [[ -n $program ]]; then kill "$program" 2>/dev/null || true; fi
+    stop_xvfb
     rm -rf "$runtime"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [[ -s $runtime/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(<"$runtime/display")
+start_xvfb "$runtime" 1280x1024x24
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }

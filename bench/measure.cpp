@@ -10,13 +10,15 @@
 //                            both reward animations on;
 //   bench-measure long-answer, short-answer
 //                            does the same as "exercise", then poses a new subtraction and
-//                            pastes a megabyte of digits, or types one digit, into the answer
-//                            box, which keeps the focus, and goes on running.
+//                            pastes the most digits the answer box takes (a longer paste is
+//                            refused whole), or types one digit, into the answer box, which
+//                            keeps the focus, and goes on running.
 // Under callgrind, "exercise" and the modes after it dump the counts before the press
 // ("before-press") and once the exercise window has been painted ("press"): that dump is the
 // press alone.
 
 #include "identity.h"
+#include "idle.h"
 #include "navigation.h"
 #include "random_source.h"
 #include "run.h"
@@ -24,11 +26,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QTimer>
 #include <cstdio>
-#include <functional>
-#include <utility>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -40,52 +38,9 @@ using namespace afairesi;
 
 namespace {
 
-// Runs an action once, after the first paint of a window has finished.
-class AfterFirstPaint : public QObject
-{
-public:
-    AfterFirstPaint(QWidget &window, std::function<void()> action)
-        : QObject(&window), m_action(std::move(action))
-    {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_action) {
-            // Let this paint finish, then act.
-            QTimer::singleShot(0, qApp, std::exchange(m_action, {}));
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-void afterFirstPaint(QWidget &window, std::function<void()> action)
-{
-    new AfterFirstPaint(window, std::move(action));
-}
-
 void quit()
 {
     QCoreApplication::exit(0);
-}
-
-// Runs an action once everything has been got ready ahead of the first press.
-void whenPrepared(Navigation &navigation, std::function<void()> action)
-{
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [&navigation, poll, action = std::move(action)] {
-        if (!navigation.isPrepared())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action();
-    });
-    poll->start();
 }
 
 // A new attempt, the right answer typed in, the check: the reward animations begin.
@@ -123,20 +78,21 @@ int main(int argc, char *argv[])
     ClockRandomSource random;
     Navigation navigation(run, random);
     navigation.start();
-    showTheIconAfterFirstPaint(navigation.startWindow());
+    showTheIconWhenIdle(run.idle());
 
-    Form2 &start = navigation.startWindow();
+    // The run's idle work begins once the start window has been painted, and is finished once
+    // the exercise window has been got ready behind it (as it has long before a pupil presses
+    // the start button).
+    IdleQueue &idle = run.idle();
     if (what == "start") {
-        afterFirstPaint(start, quit);
+        QObject::connect(&idle, &IdleQueue::started, &quit);
     } else {
-        // The start window is painted and the exercise window got ready, as they are when the
-        // pupil presses the start button.
         static QElapsedTimer pressed;
-        afterFirstPaint(start, [&navigation, &start, what] {
-            whenPrepared(navigation, [&navigation, &start, what] {
+        QObject::connect(
+            &idle, &IdleQueue::finished, &idle,
+            [&navigation, what] {
                 CALLGRIND_DUMP_STATS_AT("before-press");
                 pressed.start();
-                start.control<CommandButton>("Command1").click();
                 Form1 &exercise = *navigation.exerciseWindow();
                 afterFirstPaint(exercise, [&exercise, what] {
                     CALLGRIND_DUMP_STATS_AT("press");
@@ -147,11 +103,12 @@ int main(int argc, char *argv[])
                     else if (what == "reward")
                         answerRight(exercise);
                     else
-                        answerWith(exercise, what == "long-answer" ? QString(1 << 20, u'7')
-                                                                   : QStringLiteral("7"));
+                        answerWith(exercise, what == "long-answer"
+                                                 ? QString(TextBox::kLongestText, u'7')
+                                                 : QStringLiteral("7"));
                 });
-            });
-        });
+            },
+            Qt::SingleShotConnection);
     }
     return QApplication::exec();
 }

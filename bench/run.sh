@@ -17,6 +17,8 @@
 # shared machine falls on both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
 
 seconds=${BENCH_SECONDS:-30}
 rounds=${BENCH_ROUNDS:-3}
@@ -51,23 +53,16 @@ export NO_AT_BRIDGE=1
 runtime_dir=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime_dir
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$out/xvfb-display" \
-    2>"$out/xvfb.log" &
-xvfb_pid=$!
 running=()
 cleanup()
 {
     for pid in "${running[@]}"; do kill "$pid" 2>/dev/null || true; done
-    kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$runtime_dir"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [[ -s $out/xvfb-display ]] && break
-    sleep 0.1
-done
-[[ -s $out/xvfb-display ]] || { echo "Xvfb did not start (see $out/xvfb.log)" >&2; exit 1; }
-x_display=:$(head -n1 "$out/xvfb-display")
+start_xvfb "$out" 1600x1200x24 -noreset
+x_display=$DISPLAY
 
 # Runs a command on one of the two platforms: xcb (the X server) or offscreen.
 on()
@@ -81,8 +76,12 @@ on()
     fi
 }
 
-# command_of WHO WHAT: the command that starts WHO and ends it at WHAT (start, exercise, reward).
-command_of() { if [[ $1 == afairesi ]]; then echo "$measure $2"; else echo "$floor --measure $2"; fi; }
+# command_of WHO WHAT: sets command to what starts WHO and ends it at WHAT (start, exercise,
+# reward), one word an element.
+command_of()
+{
+    if [[ $1 == afairesi ]]; then command=("$measure" "$2"); else command=("$floor" --measure "$2"); fi
+}
 # A B in odd rounds, B A in even ones.
 order_of() { if (($1 % 2)); then echo afairesi floor; else echo floor afairesi; fi; }
 
@@ -97,7 +96,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "nan"; else printf 
 # Warm caches: font cache, libraries and plugins in the page cache.
 for platform in xcb offscreen; do
     for who in afairesi floor; do
-        on "$platform" $(command_of "$who" start) >/dev/null 2>&1
+        command_of "$who" start
+        on "$platform" "${command[@]}" >/dev/null 2>&1
     done
 done
 
@@ -110,9 +110,11 @@ for ((round = 1; round <= startup_rounds; ++round)); do
     for platform in xcb offscreen; do
         for ((run = 1; run <= runs; ++run)); do
             for who in $(order_of "$((round + run))"); do
+                command_of "$who" start
+                # hyperfine splits its command into words as a shell would.
                 on "$platform" hyperfine -N --style none --runs 1 \
                     --export-json "$out/startup-$platform-$who-$round-$run.json" \
-                    "$(command_of "$who" start)" >>"$out/hyperfine.log" 2>&1 ||
+                    "$(printf '%q ' "${command[@]}")" >>"$out/hyperfine.log" 2>&1 ||
                     { echo "hyperfine failed: see $out/hyperfine.log" >&2; exit 1; }
             done
         done
@@ -132,9 +134,10 @@ echo "Start-up instructions under callgrind ..." >&2
 callgrind_total()
 {
     local platform=$1 who=$2 what=$3 round=$4
-    local file=$out/callgrind-$platform-$who-$what-$round.out
+    local file=$out/callgrind-$platform-$who-$what-$round.out command
+    command_of "$who" "$what"
     on "$platform" valgrind --tool=callgrind --callgrind-out-file="$file" \
-        $(command_of "$who" "$what") >/dev/null 2>"$file.log"
+        "${command[@]}" >/dev/null 2>"$file.log"
     awk '/^summary:/ { print $2 }' "$file"
 }
 # The start press alone: bench-measure dumps its counts before the press and once the
@@ -142,9 +145,10 @@ callgrind_total()
 press_instructions()
 {
     local platform=$1 round=$2
-    local file=$out/callgrind-$platform-afairesi-exercise-$round.out
+    local file=$out/callgrind-$platform-afairesi-exercise-$round.out command
+    command_of afairesi exercise
     on "$platform" valgrind --tool=callgrind --callgrind-out-file="$file" \
-        $(command_of afairesi exercise) >/dev/null 2>"$file.log"
+        "${command[@]}" >/dev/null 2>"$file.log"
     for dump in "$file".*; do
         if grep -qx 'desc: Trigger: Client Request: press' "$dump"; then
             awk '/^summary:/ { print $2 }' "$dump"
@@ -170,10 +174,11 @@ done
 # the end of that window's first paint, as bench-measure prints it.
 echo "The start press: $runs presses per platform and round ..." >&2
 declare -A press_ms
+command_of afairesi exercise
 for platform in xcb offscreen; do
     for ((round = 1; round <= startup_rounds; ++round)); do
         for ((run = 1; run <= runs; ++run)); do
-            on "$platform" $(command_of afairesi exercise) 2>/dev/null |
+            on "$platform" "${command[@]}" 2>/dev/null |
                 awk '$1 == "press-to-paint-us" { print $2 / 1000 }' >>"$out/press-$platform"
         done
     done
@@ -198,7 +203,8 @@ for ((round = 1; round <= rounds; ++round)); do
     for who in $(order_of "$round"); do
         # The program shows the start window, then the exercise window, and answers right, so
         # that both reward animations run beside the slideshow, the band and the credit line.
-        DISPLAY=$x_display $(command_of "$who" reward) >/dev/null 2>&1 &
+        command_of "$who" reward
+        DISPLAY=$x_display "${command[@]}" >/dev/null 2>&1 &
         pid[$who]=$!
         running+=("$!")
     done

@@ -144,7 +144,7 @@ int main(int argc, char *argv[])
     settle(start);
     // What the program gets ready after the start window's first paint, while the pupil looks.
     measure("prepare_ahead", 1, [&] {
-        while (!navigation.isPrepared())
+        while (!run.idle().isFinished())
             QCoreApplication::processEvents();
     });
 

@@ -2,6 +2,7 @@
 
 #include "exercise_texts.h"
 #include "rules.h"
+#include "run.h"
 #include "runtime_error.h"
 
 using namespace Qt::StringLiterals;
@@ -22,6 +23,14 @@ Form1::Form1(Run &run, RandomSource &random) : LaidOutForm(run), m_random(random
     on(Timer1, &QTimer::timeout, &Form1::Timer1_Timer);
     on(Timer2, &QTimer::timeout, &Form1::Timer2_Timer);
     on(Timer3, &QTimer::timeout, &Form1::Timer3_Timer);
+    // Ahead of time, while the pupil has nothing to wait for, the rewards' frames are made
+    // ready for their displays.
+    run.idle().add(
+        [this] {
+            snowman.prepareFrames();
+            headlights.prepareFrames();
+        },
+        this);
 }
 
 void Form1::Form_Load()
@@ -93,6 +102,9 @@ void Form1::c_Click()
 
 QString Form1::pupilMessage(const RuntimeError &error) const
 {
+    const auto *judging = dynamic_cast<const JudgingError *>(&error);
+    if (!judging) // no box to name: the pupil is told plainly
+        return Form::pupilMessage(error);
     auto say = [](const char16_t *text) {
         return QString::fromUtf16(text)
             .replace(u"%1"_s, QString::fromUtf16(kNewAttempt))
@@ -100,20 +112,20 @@ QString Form1::pupilMessage(const RuntimeError &error) const
             .replace(u"%3"_s, QString::fromUtf16(kMinuend));
     };
     const bool overflow = error.code() == RuntimeError::Code::Overflow;
-
-    if (error.source() == u"b")
+    switch (judging->term()) {
+    case Term::Subtrahend:
         return say(error.emptyText() ? kPressNewAttemptFirst : kSubtrahendNeedsANumber);
-    if (error.source() == u"c") {
+    case Term::Answer:
         if (error.emptyText())
             return say(kTypeYourAnswer);
         return say(overflow ? kNumberTooBig : kTypeAWholeNumber);
-    }
     // A new attempt never touches the minuend: the pupil has to write it again. The difference
     // leaves the Integer range only through a minuend far from 10, as b is 0 to 10.
-    if (error.source() == u"a")
+    case Term::Minuend:
         return say(overflow ? kMinuendTooBig : kMinuendMustBeTen);
-    if (error.source().isEmpty())
+    case Term::Difference:
         return say(kMinuendMustBeTen);
+    }
     return Form::pupilMessage(error);
 }
 

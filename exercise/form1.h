@@ -24,15 +24,6 @@ public:
     const FrameAnimation &snowmanAnimation() const { return snowman; }
     const FrameAnimation &headlightAnimation() const { return headlights; }
 
-    // Messages lie over the instructions, clear of the buttons that they name.
-    QRect messageArea() const override { return Text1.geometry(); }
-
-    void prepareFrames() override
-    {
-        snowman.prepareFrames();
-        headlights.prepareFrames();
-    }
-
 Q_SIGNALS:
     // The pupil asks to go back to the start window.
     void returnRequested();
@@ -40,6 +31,8 @@ Q_SIGNALS:
 protected:
     void Form_Load() override;
     QString pupilMessage(const RuntimeError &error) const override;
+    // Messages lie over the instructions, clear of the buttons that they name.
+    QRect messageArea() const override { return Text1.geometry(); }
     void afterError() override;
     // The close box goes back to the start window, as the return button does, so that a stray
     // click on the frame loses no tally.

@@ -1,18 +1,17 @@
 #include "rules.h"
 
-#include "runtime_error.h"
-
 namespace afairesi {
 
 namespace {
 constexpr float kRandomFactor = 10.0f;
 
-Integer convert(QStringView text, const char *box)
+// Runs one step of judging; a run-time error it raises names where it arose.
+template <typename Step> Integer at(Term term, Step step)
 {
     try {
-        return toInteger(text);
+        return step();
     } catch (const RuntimeError &error) {
-        throw error.from(QString::fromLatin1(box));
+        throw JudgingError(error, term);
     }
 }
 } // namespace
@@ -24,10 +23,10 @@ Integer subtrahendFrom(float r)
 
 Verdict judge(QStringView minuend, QStringView subtrahend, QStringView answer)
 {
-    const Integer b = convert(subtrahend, "b");
-    const Integer a = convert(minuend, "a");
-    const Integer difference = subtract(a, b);
-    const Integer c = convert(answer, "c");
+    const Integer b = at(Term::Subtrahend, [&] { return toInteger(subtrahend); });
+    const Integer a = at(Term::Minuend, [&] { return toInteger(minuend); });
+    const Integer difference = at(Term::Difference, [&] { return subtract(a, b); });
+    const Integer c = at(Term::Answer, [&] { return toInteger(answer); });
     return c == difference ? Verdict::Correct : Verdict::Wrong;
 }
 

@@ -6,6 +6,8 @@
 #include "faces.h"
 
 #include <functional>
+
+class QWidget;
 #include <span>
 
 namespace afairesi::platform {
@@ -21,18 +23,33 @@ bool useOnlyTheseFaces(std::span<const Face> faces);
 // does nothing.
 void addTheFacesToTheApplication();
 
+// Until endWhenTheSystemAsks is called, the system's request to end (on Linux SIGTERM, SIGINT
+// and SIGHUP) ends the process at once, with status 0: while the program sets itself up there
+// is no tally to keep, and the set-up may be stuck where the event loop cannot hear it. (On
+// Windows the request comes to the windows, which exist only later: Windows ends a program
+// that does not answer.)
+void endAtOnceWhenTheSystemAsks();
+
 // From now on, end runs in the event loop whenever the system asks the program to end (on
-// Linux SIGTERM, SIGINT and SIGHUP). A later call hands the request to its own end, which must
-// last as long as the event loop or until the next call.
+// Windows, when the user's session ends). A later call hands the request to its own end, which
+// must last as long as the event loop or until the next call.
 void endWhenTheSystemAsks(std::function<void()> end);
 
 // Whether a window system is named at all; when none is, says so on stderr.
 bool windowSystemNamed();
 
-// Between these two calls the application opens the window system. If it cannot, the program
-// says what is wrong and ends with status 1, instead of Qt's abort; what Qt said while opening
-// a window system that did open is still told, as a warning, when the second is called.
+// Between these two calls the application opens the window system and makes its first window.
+// If it cannot (no server answers, no screen, no window), the program says what is wrong and
+// ends with status 1, instead of Qt's abort; what Qt said while opening a window system that
+// did open is still told, as a warning, when the second is called.
 void beginOpeningTheWindowSystem();
 void endOpeningTheWindowSystem();
+
+// A window system that opens but never shows a window (a platform plugin that cannot draw one,
+// a compositor that will not map it), or a start stuck before its first window: unless window
+// is on screen (exposed) within seconds, the program says so and ends with status 1. Call it
+// before the application is made; window is given once it exists.
+void expectTheFirstWindowWithin(int seconds);
+void theFirstWindowIs(QWidget &window);
 
 } // namespace afairesi::platform

@@ -77,6 +77,7 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     paint(window, QPalette::Window, QPalette::WindowText, layout.back, kPlatformColour);
     window.setFont(makeFont(kDefaultFont));
     installAccessibleControls();
+    setAccessibleKind(window, AccessibleKind::Window);
 
     BuiltControls built;
     // Tab stops by tab index; hidden boxes and mouse-only boxes are left out of the Tab order.
@@ -97,6 +98,7 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     for (const ImageRow &row : layout.images) {
         auto *image = new Image(&window);
         place(*image, row.name, row.box);
+        setAccessibleKind(*image, AccessibleKind::Graphic);
         if (row.holds) {
             auto [it, inserted] = pictures.try_emplace(*row.holds);
             if (inserted)
@@ -110,30 +112,29 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     auto *lines = new LineLayer(&window, layout.lines);
     lines->setObjectName(u"lines"_s);
     lines->setGeometry(window.rect());
+    setAccessibleKind(*lines, AccessibleKind::Decoration);
 
     for (const TextBoxRow &row : layout.textBoxes) {
-        // Font and visibility before the text, so that the text is laid out once, in its own
-        // font, or not at all while the box is hidden.
-        auto settle = [&row](QWidget &box) {
-            place(box, row.name, row.box);
-            box.setFont(makeFont(row.font));
-            box.setVisible(row.visible);
-        };
+        // A multi-line box is made with its font, so that its text is laid out once, in that
+        // font. A single-line box lays nothing out before it is first drawn, and nothing at
+        // all while it is hidden: the order of what it is given does not matter.
         QWidget *box = nullptr;
         if (row.multiLine) {
-            auto *multi = new MultiLineTextBox(&window);
-            settle(*multi);
+            auto *multi = new MultiLineTextBox(&window, makeFont(row.font));
+            place(*multi, row.name, row.box);
             multi->setText(text(row.text));
             paint(*multi, QPalette::Base, QPalette::Text, row.back, row.fore);
             box = multi;
         } else {
             auto *single = new TextBox(&window);
-            settle(*single);
+            place(*single, row.name, row.box);
+            single->setFont(makeFont(row.font));
             single->setText(text(row.text));
             single->setAlignment(qtAlignment(row.align));
             paint(*single, QPalette::Base, QPalette::Text, row.back, row.fore);
             box = single;
         }
+        box->setVisible(row.visible);
         box->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         describe(*box, row);
         if (row.tabStop && row.visible)
@@ -155,7 +156,7 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
         timer->setObjectName(QString::fromLatin1(row.name)); // started by the window's first Show
         built.timers.push_back(timer);
     }
-    new FocusFrame(&window);
+    setAccessibleKind(*new FocusFrame(&window), AccessibleKind::Decoration);
 
     QWidget *previous = nullptr;
     for (const auto &[index, widget] : tabOrder) {

@@ -1,12 +1,12 @@
 #include "form.h"
 
+#include "accessible.h"
 #include "announcer.h"
 #include "run.h"
 #include "run_texts.h"
 #include "runtime_error.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 #include <utility>
 
 namespace afairesi {
@@ -14,7 +14,23 @@ namespace afairesi {
 Form::Form(Run &run, const FormLayout &layout)
     : QWidget(nullptr, Qt::Window), m_run(run), m_built(buildForm(*this, layout)),
       m_announcer(new Announcer(this))
-{}
+{
+    setAccessibleKind(*m_announcer, AccessibleKind::Notification);
+    for (QWidget *box : m_built.textBoxes) {
+        if (auto *single = qobject_cast<TextBox *>(box))
+            connect(single, &TextBox::textTooLong, this, &Form::refuseTooLong);
+        else if (auto *multi = qobject_cast<MultiLineTextBox *>(box))
+            connect(multi, &MultiLineTextBox::textTooLong, this, &Form::refuseTooLong);
+    }
+}
+
+void Form::refuseTooLong()
+{
+    if (m_run.hasEnded())
+        return;
+    const RuntimeError error(RuntimeError::Code::TextTooLong);
+    m_run.errorReporter().report(*this, messageArea(), error, pupilMessage(error));
+}
 
 void Form::announce(const QString &message, const QString &detail)
 {
@@ -48,24 +64,6 @@ void Form::Hide()
     destroy();
 }
 
-void Form::whenIdleAfterFirstPaint(std::function<void()> action)
-{
-    // Once that paint is over (queued), and then on a timer, which fires only when the event
-    // loop has nothing else to do.
-    connect(
-        this, &Form::firstPainted, this,
-        [this, action = std::move(action)] {
-            auto *idle = new QTimer(this);
-            idle->setSingleShot(true);
-            connect(idle, &QTimer::timeout, idle, [idle, action] {
-                action();
-                idle->deleteLater();
-            });
-            idle->start(0);
-        },
-        Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
-}
-
 void Form::dispatch(const std::function<void()> &handler)
 {
     if (m_run.hasEnded())
@@ -74,17 +72,19 @@ void Form::dispatch(const std::function<void()> &handler)
         handler();
         return;
     } catch (const RuntimeError &error) {
-        m_run.errorReporter().report(*this, error, pupilMessage(error));
+        m_run.errorReporter().report(*this, messageArea(), error, pupilMessage(error));
     } catch (...) {
         // Not a run-time error of the handler's own: tell the pupil plainly and go on.
         const RuntimeError unknown(RuntimeError::Code::TypeMismatch);
-        m_run.errorReporter().report(*this, unknown, Form::pupilMessage(unknown));
+        m_run.errorReporter().report(*this, messageArea(), unknown, Form::pupilMessage(unknown));
     }
     afterError();
 }
 
-QString Form::pupilMessage(const RuntimeError &) const
+QString Form::pupilMessage(const RuntimeError &error) const
 {
+    if (error.code() == RuntimeError::Code::TextTooLong)
+        return QString::fromUtf16(run::kTextTooLong);
     return QString::fromUtf16(run::kSomethingWentWrong);
 }
 
@@ -99,14 +99,8 @@ void Form::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     // Drawing off screen (prepareDrawing) paints the window too, but not on screen.
-    if (!isVisible())
-        return;
-    if (std::exchange(m_activateWhenPainted, false))
+    if (isVisible() && std::exchange(m_activateWhenPainted, false))
         QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
-    if (!m_painted) {
-        m_painted = true;
-        Q_EMIT firstPainted();
-    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

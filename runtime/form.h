@@ -44,20 +44,9 @@ public:
     // without changing anything the pupil sees or moving the focus.
     void announce(const QString &message, const QString &detail = {});
 
-    // Ahead of time, while the pupil has nothing to wait for: the window's frame animations
-    // make their pictures ready for their displays...
-    virtual void prepareFrames() {}
-    // ... and a window not shown yet is drawn once off screen, which loads its fonts and their
-    // glyphs, so that its first Show only paints.
+    // A window not shown yet is drawn once off screen, which loads its fonts and their glyphs,
+    // so that its first Show only paints.
     void prepareDrawing();
-
-    // Runs action once, in an idle pass of the event loop after the window's first paint on
-    // screen: for work that can wait until the pupil sees the window.
-    void whenIdleAfterFirstPaint(std::function<void()> action);
-
-Q_SIGNALS:
-    // The window has been painted on screen for the first time.
-    void firstPainted();
 
 protected:
     Form(Run &run, const FormLayout &layout);
@@ -67,15 +56,12 @@ protected:
     // What the pupil reads about an error, where it is shown, and where the focus goes
     // afterwards.
     virtual QString pupilMessage(const RuntimeError &error) const;
-    virtual void afterError() {}
-
-public:
     // Where a message to the pupil is shown: centred over this part of the window, never
     // reaching above it. By default the whole window; a window whose buttons a message may
     // name keeps the message off them.
     virtual QRect messageArea() const { return rect(); }
+    virtual void afterError() {}
 
-protected:
     // Connects a control's event to a handler of this window, through the dispatcher.
     template <typename Sender, typename Signal, typename Window>
     void on(Sender &sender, Signal signal, void (Window::*handler)())
@@ -101,12 +87,14 @@ private:
     // had already done, and is told to the pupil; nothing ever escapes into the event loop.
     // After End no handler runs.
     void dispatch(const std::function<void()> &handler);
+    // A box refused what the pupil pasted or typed, as it would have grown too long: the
+    // pupil is told so, and the focus stays in the box.
+    void refuseTooLong();
 
     Run &m_run;
     BuiltControls m_built;
     Announcer *m_announcer;
     bool m_loaded = false;
-    bool m_painted = false;
     bool m_activateWhenPainted = false;
 };
 

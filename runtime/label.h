@@ -2,6 +2,8 @@
 
 // A label: opaque, its caption wrapped at word boundaries, never reached by the keyboard.
 
+#include "kept_renderings.h"
+
 #include <QLabel>
 
 namespace afairesi {
@@ -14,6 +16,22 @@ public:
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
+
+    // Keeps a rendering of the caption the label shows now (see KeptRenderings), for a label
+    // whose caption alternates.
+    void keepRendering() { m_kept.keep(text()); }
+
+    // Where the caption lies in the label. Qt tells a label of no such change, so it goes
+    // through the label, which forgets its kept renderings.
+    void setAlignment(Qt::Alignment alignment);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    KeptRenderings m_kept{*this};
 };
 
 } // namespace afairesi

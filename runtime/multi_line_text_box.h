@@ -2,6 +2,14 @@
 
 // A multi-line text box: wraps at its width, no scroll bars, and its blanks take room as they
 // would on paper. Lines end with CR LF in Text, as the window designer wrote them.
+//
+// It holds at most kLongestText characters (a line break counts as one): a paste, a drop or a
+// keystroke that would make its text longer is refused whole, the box stays as it was, and
+// textTooLong is raised.
+//
+// The program's own text is shown whole: where it does not fit the box in the box's font (as
+// with a face that draws wider than the one the box was designed for), the box draws it a
+// pixel smaller at a time until it does. Where it fits, the font stays as it was given.
 
 #include <QPlainTextEdit>
 
@@ -11,13 +19,42 @@ class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
 public:
-    explicit MultiLineTextBox(QWidget *parent);
+    // Several times a screen of text (the instructions have about 600 characters), and little
+    // enough that a keystroke stays a few milliseconds with the box full, even of one word that
+    // wraps anywhere (bench/long-instructions.sh measures it).
+    static constexpr int kLongestText = 5000;
+
+    // The box takes its font as it is made, before it holds any text: a text given before the
+    // font would be laid out twice.
+    MultiLineTextBox(QWidget *parent, const QFont &font);
 
     QString Text() const;
+    // The program's own text: past kLongestText characters it is cut short.
     void setText(const QString &text);
+
+    // The smallest pixel size the box shrinks its font to.
+    static constexpr int kSmallestPixelSize = 6;
+
+Q_SIGNALS:
+    // The pupil's paste, drop or keystroke was refused: the text would have grown too long.
+    void textTooLong();
 
 protected:
     bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // Whether added characters, in place of the selection, keep the text within
+    // kLongestText; if not, raises textTooLong.
+    bool takes(qsizetype added);
+    // Draws the text in the given font, or smaller where the text does not fit in it.
+    void fitText();
+    bool textFits() const;
+
+    QFont m_font; // the font the box was given
 };
 
 } // namespace afairesi

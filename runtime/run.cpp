@@ -1,7 +1,6 @@
 #include "run.h"
 
 #include "fonts.h"
-#include "form.h"
 #include "run_texts.h"
 
 #include <QApplication>
@@ -20,7 +19,8 @@ namespace {
 constexpr LayoutFont kMessageFont{"MS Sans Serif", 12, true}; // large enough for a young reader
 }
 
-void MessageBoxReporter::report(Form &window, const RuntimeError &, const QString &message)
+void MessageBoxReporter::report(QWidget &window, const QRect &area, const RuntimeError &,
+                                const QString &message)
 {
     auto *box = new QMessageBox(QMessageBox::Information, QString::fromUtf16(run::kMessageTitle),
                                 message, QMessageBox::NoButton, &window);
@@ -29,13 +29,12 @@ void MessageBoxReporter::report(Form &window, const RuntimeError &, const QStrin
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();
-    // The box takes its size when it is shown; then it goes over the window's message area,
-    // centred on it but never reaching above its top.
-    const QRect area(window.mapToGlobal(window.messageArea().topLeft()),
-                     window.messageArea().size());
+    // The box takes its size when it is shown; then it goes over the area, centred on it but
+    // never reaching above its top.
+    const QRect onScreen(window.mapToGlobal(area.topLeft()), area.size());
     QRect placed(QPoint(), box->size());
-    placed.moveCenter(area.center());
-    placed.moveTop(std::max(placed.top(), area.top()));
+    placed.moveCenter(onScreen.center());
+    placed.moveTop(std::max(placed.top(), onScreen.top()));
     box->move(placed.topLeft());
 }
 
@@ -63,6 +62,7 @@ void Run::End()
     if (m_ended)
         return;
     m_ended = true;
+    m_idle.stop();
     for (QWidget *window : QApplication::topLevelWidgets()) {
         for (QTimer *timer : window->findChildren<QTimer *>())
             timer->stop();

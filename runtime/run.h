@@ -1,31 +1,39 @@
 #pragma once
 
-// The run as a whole: ending it, and telling the pupil about a run-time error. The program has
-// one run; tests make their own, with a reporter that records and an end that does not quit.
+// The run as a whole: ending it, telling the pupil about a run-time error, and the work that
+// waits for idle time. The program has one run; tests make their own, with a reporter that
+// records and an end that does not quit.
 
+#include "idle.h"
+
+#include <QRect>
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace afairesi {
 
-class Form;
 class RuntimeError;
 
-// Shows the pupil what went wrong and what to do.
+// Shows the pupil what went wrong and what to do: message, over area of window (in the
+// window's own coordinates).
 class ErrorReporter
 {
 public:
     virtual ~ErrorReporter() = default;
-    virtual void report(Form &window, const RuntimeError &error, const QString &message) = 0;
+    virtual void report(QWidget &window, const QRect &area, const RuntimeError &error,
+                        const QString &message) = 0;
 };
 
-// The program's reporter: a short, kind message over the window's message area, in a large
-// bold face. It is window-modal but does not block: the window's timers go on, no nested event
-// loop runs.
+// The program's reporter: a short, kind message in a large bold face, centred over the area
+// but never reaching above it. It is window-modal but does not block: the window's timers go
+// on, no nested event loop runs.
 class MessageBoxReporter final : public ErrorReporter
 {
 public:
-    void report(Form &window, const RuntimeError &error, const QString &message) override;
+    void report(QWidget &window, const QRect &area, const RuntimeError &error,
+                const QString &message) override;
 };
 
 class Run
@@ -42,15 +50,19 @@ public:
     explicit Run(ErrorReporter *reporter = nullptr, std::function<void()> onEnd = {});
 
     // Ends the run at once: every timer of every window stops, every window vanishes, no
-    // handler runs any more, then onEnd runs. Later calls do nothing.
+    // handler and no idle step runs any more, then onEnd runs. Later calls do nothing.
     void End();
     bool hasEnded() const { return m_ended; }
 
     ErrorReporter &errorReporter() { return m_reporter ? *m_reporter : m_messageBox; }
 
+    // The work that waits until the pupil sees a window.
+    IdleQueue &idle() { return m_idle; }
+
 private:
     ErrorReporter *m_reporter;
     MessageBoxReporter m_messageBox;
+    IdleQueue m_idle;
     std::function<void()> m_onEnd;
     bool m_ended = false;
 };

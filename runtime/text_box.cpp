@@ -4,19 +4,64 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
+#include <algorithm>
+#include <utility>
 
 namespace afairesi {
 
 namespace {
 constexpr int kBorder = 2; // the sunken border's width; the text keeps clear of it
-// Far more than any number a pupil types (an Integer has at most six characters), and little
-// enough that a pasted page stays cheap to lay out at every blink of the caret.
-constexpr int kLongestText = 1000;
+
+// What the box draws as a blank: every control character but the tab, and the line and
+// paragraph separators.
+bool isDrawnAsBlank(QChar ch)
+{
+    return (ch.category() == QChar::Other_Control && ch != u'\t') || ch == QChar::LineSeparator ||
+           ch == QChar::ParagraphSeparator;
+}
 } // namespace
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+// Looks at every change of the text before the box takes it (QLineEdit asks it after each
+// keystroke, paste, drop, input-method commit and set): a text that is too long is refused,
+// and the box goes back to what it held; anything drawn as a blank becomes one.
+class TextBox::EntryRule final : public QValidator
 {
-    setMaxLength(kLongestText);
+public:
+    explicit EntryRule(QObject *parent) : QValidator(parent) {}
+
+    State validate(QString &text, int &) const override
+    {
+        if (text.size() > kLongestText) {
+            m_refused = true;
+            return Invalid;
+        }
+        if (std::any_of(text.cbegin(), text.cend(), isDrawnAsBlank))
+            std::replace_if(text.begin(), text.end(), isDrawnAsBlank, QChar(u' '));
+        return Acceptable;
+    }
+
+    bool takeRefusal() { return std::exchange(m_refused, false); }
+
+private:
+    mutable bool m_refused = false;
+};
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent), m_rule(new EntryRule(this))
+{
+    // Nothing is shown, so nothing is laid out, until the box is to be drawn (event()).
+    QLineEdit::setEchoMode(QLineEdit::NoEcho);
+    // One more than the box takes: QLineEdit cuts anything longer to that before it asks the
+    // rule, so that a pasted megabyte costs no more than a thousand characters, and the rule
+    // refuses it whole.
+    setMaxLength(kLongestText + 1);
+    setValidator(m_rule);
+    // QLineEdit tells of a refusal also when it cut an insertion short, before it asks the
+    // rule; only the rule's refusal is told on.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (m_rule->takeRefusal())
+            Q_EMIT textTooLong();
+    });
     // The box draws its own flat, sunken border, as the window designer drew it.
     setFrame(false);
     // QLineEdit keeps one pixel of its own above the text.
@@ -24,10 +69,59 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TextBox::setVisible(bool visible)
+bool TextBox::event(QEvent *event)
 {
-    setEchoMode(visible ? QLineEdit::Normal : QLineEdit::NoEcho);
-    QLineEdit::setVisible(visible);
+    // Polish comes before the box is first shown or drawn off screen; ShowToParent when a
+    // hidden box is shown. From then on the box shows its text, and lays it out.
+    if ((event->type() == QEvent::Polish || event->type() == QEvent::ShowToParent) && !isHidden() &&
+        echoMode() == QLineEdit::NoEcho) {
+        QLineEdit::setEchoMode(QLineEdit::Normal);
+        m_kept.forget();
+    }
+    return QLineEdit::event(event);
+}
+
+void TextBox::setText(const QString &text)
+{
+    QLineEdit::setText(text.size() > kLongestText ? text.first(kLongestText) : text);
+}
+
+void TextBox::keepRendering()
+{
+    if (!paintsItself())
+        m_kept.keep(text());
+}
+
+void TextBox::setAlignment(Qt::Alignment alignment)
+{
+    QLineEdit::setAlignment(alignment);
+    m_kept.forget();
+}
+
+void TextBox::setTextMargins(int left, int top, int right, int bottom)
+{
+    QLineEdit::setTextMargins(left, top, right, bottom);
+    m_kept.forget();
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    m_kept.forget(); // the font, the colours, the style, the enabled state …
+    QLineEdit::changeEvent(event);
+}
+
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    m_kept.forget();
+    QLineEdit::resizeEvent(event);
+}
+
+// With the focus the pupil may move the caret, select and scroll the text: the box starts
+// afresh once the focus has gone.
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    m_kept.forget();
+    QLineEdit::focusInEvent(event);
 }
 
 void TextBox::setBackColor(Bgr colour)
@@ -46,6 +140,8 @@ Bgr TextBox::BackColor() const
 
 void TextBox::paintEvent(QPaintEvent *event)
 {
+    if (!paintsItself() && m_kept.paint(text()))
+        return;
     QLineEdit::paintEvent(event); // the box's colour and its text, inside the border
     QPainter painter(this);
     drawBevel(painter, rect(), {kSunkenOuter, kSunkenInner});

@@ -2,7 +2,19 @@
 
 // A single-line text box. Click is raised by a mouse click inside the box, and only by that:
 // focus that arrives from the keyboard or from SetFocus raises nothing.
+//
+// What the pupil sees in the box is what it holds. It never holds a line break: every control
+// character but the tab (a line break typed, pasted, dropped or set among them) becomes the
+// blank that the box draws for it. It holds at most kLongestText characters: a paste, a drop or
+// a keystroke that would make its text longer is refused whole, the box stays as it was, and
+// textTooLong is raised.
+//
+// A box lays its text out only once it is to be drawn (shown or drawn off screen), and a hidden
+// box never: shaping a text takes its font's glyphs, and a window's hidden boxes only hold
+// texts for the program. So a box costs the same whatever order it is given its font, text and
+// visibility in.
 
+#include "kept_renderings.h"
 #include "units.h"
 
 #include <QLineEdit>
@@ -13,27 +25,48 @@ class TextBox : public QLineEdit
 {
     Q_OBJECT
 public:
+    // Far more than any number a pupil types (an Integer has at most six characters), and
+    // little enough that a long text stays cheap to lay out at every blink of the caret.
+    static constexpr int kLongestText = 1000;
+
     explicit TextBox(QWidget *parent);
 
     QString Text() const { return text(); }
+    // The program's own text: past kLongestText characters it is cut short.
+    void setText(const QString &text);
     void setBackColor(Bgr colour);
     Bgr BackColor() const;
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
-    // A hidden box keeps its text but lays none of it out (shaping a text takes its font's
-    // glyphs): a window's hidden boxes, which only hold texts for the program, cost nothing to
-    // draw. The text is laid out when the box is shown.
-    void setVisible(bool visible) override;
+    // Keeps a rendering of the text the box shows now (see KeptRenderings), for a box whose
+    // text alternates. While the box has the keyboard focus or a selection it paints itself.
+    void keepRendering();
+
+    // Where the text lies in the box. Qt tells a box of no such change, so these go through the
+    // box, which forgets its kept renderings.
+    void setAlignment(Qt::Alignment alignment);
+    void setTextMargins(int left, int top, int right, int bottom);
 
 Q_SIGNALS:
     void Click();
+    // The pupil's paste, drop or keystroke was refused: the text would have grown too long.
+    void textTooLong();
 
 protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    bool paintsItself() const { return hasFocus() || hasSelectedText(); }
+
+    class EntryRule;
+    EntryRule *m_rule;
+    KeptRenderings m_kept{*this};
     bool m_pressedInside = false;
 };
 

@@ -9,6 +9,8 @@
     accessible-tree.py centre NAME   prints the screen position (x y) of the middle of the
                                      showing object called NAME, for a click
     accessible-tree.py text NAME     prints the text in the showing object called NAME
+    accessible-tree.py press NAME    presses the showing object called NAME through its AT-SPI
+                                     action (DoAction), as a screen reader does without the mouse
 
 Each waits up to 20 s for the program to show up on the accessibility bus.
 """
@@ -93,6 +95,15 @@ def text(obj):
     return 0
 
 
+def press(obj):
+    action = obj.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        sys.exit(f"accessible-tree: «{obj.name}» has no press action, only {names}")
+    action.doAction(names.index("Press"))
+    return 0
+
+
 def main(argv):
     if len(argv) == 2 and argv[1] == "check":
         return check(application())
@@ -100,6 +111,8 @@ def main(argv):
         return centre(showing(application(), argv[2]))
     if len(argv) == 3 and argv[1] == "text":
         return text(showing(application(), argv[2]))
+    if len(argv) == 3 and argv[1] == "press":
+        return press(showing(application(), argv[2]))
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Checks that afairesi installs properly: builds a release in build-package/, installs it into
 # a staging folder, validates the desktop entry and the AppStream metainfo, builds the Debian
-# package with CPack and checks what it holds and what it depends on.
+# package for this machine's Debian release with CPack (on Debian 12
+# build-package/afairesi_1.0.0-1~deb12_amd64.deb, on Debian 13 ~deb13) and checks what it
+# holds and what it depends on.
 #
 #   scripts/check-packaging.sh           the checks above (a release build: a few minutes)
 #   scripts/check-packaging.sh --chroot  also installs the package into a fresh minimal Debian
-#                                        made with debootstrap, without any build tools, and
-#                                        starts the program there (slow; needs root)
+#                                        of this machine's release, without any build tools,
+#                                        and starts the program there (slow; needs root). The
+#                                        minimal root is the one scripts/check-fresh-machine.sh
+#                                        keeps, made with debootstrap when there is none.
 #
 # Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/debian-depends.sh
+. scripts/lib/debian-depends.sh
+# shellcheck source=scripts/lib/debian-root.sh
+. scripts/lib/debian-root.sh
 
-usage() { sed -n '2,10s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '2,14s/^# \{0,1\}//p' "$0"; }
 
 with_chroot=false
 for arg in "$@"; do
@@ -24,7 +32,8 @@ for arg in "$@"; do
 done
 
 app_id=org.example.afairesi
-build=build-package
+build="build-package"
+debian_release=$(os_release VERSION_ID)
 stage=$PWD/$build/stage
 
 passed=0
@@ -37,13 +46,15 @@ check() {
     shift
     if "$@"; then ok "$description"; else fail "$description"; fi
 }
+# indent: what a check has to say, set off below its line.
+indent() { sed 's/^/      /'; }
 # quietly LOG COMMAND...: runs COMMAND into LOG and shows the log's end only when it fails.
 # Outside a check, a failing step ends the script (set -e).
 quietly() {
     local log=$1
     shift
     "$@" >"$log" 2>&1 && return 0
-    tail -n 40 "$log" | sed 's/^/      /'
+    tail -n 40 "$log" | indent
     echo "      '$*' failed; the whole log is $log"
     return 1
 }
@@ -80,8 +91,8 @@ same_files() {
     local what=$1 list=$2 missing extra
     missing=$(comm -23 <(echo "$expected_list") <(echo "$list"))
     extra=$(comm -13 <(echo "$expected_list") <(echo "$list"))
-    [[ -z $missing ]] || echo "      missing from $what:" $missing
-    [[ -z $extra ]] || echo "      not expected in $what:" $extra
+    [[ -z $missing ]] || echo "      missing from $what: ${missing//$'\n'/ }"
+    [[ -z $extra ]] || echo "      not expected in $what: ${extra//$'\n'/ }"
     [[ -z $missing && -z $extra ]]
 }
 
@@ -99,7 +110,7 @@ echo "== desktop-file-validate $app_id.desktop"
 validate_desktop() {
     local out status=0
     out=$(desktop-file-validate "$desktop" 2>&1) || status=$?
-    [[ -z $out ]] || sed 's/^/      /' <<<"$out"
+    [[ -z $out ]] || indent <<<"$out"
     # Hints fail too: one says, for example, that the menus would not list the program.
     [[ $status -eq 0 && -z $out ]]
 }
@@ -109,7 +120,7 @@ echo "== appstreamcli validate --no-net $app_id.metainfo.xml"
 validate_metainfo() {
     local out status=0
     out=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1) || status=$?
-    sed 's/^/      /' <<<"$out"
+    indent <<<"$out"
     [[ $status -eq 0 ]]
 }
 check "metainfo valid" validate_metainfo
@@ -159,30 +170,42 @@ echo "== cpack -G DEB"
 rm -f "$build"/afairesi_*.deb
 quietly "$build/cpack.log" cpack -G DEB -B "$PWD/$build" --config "$build/CPackConfig.cmake"
 arch=$(dpkg --print-architecture)
-deb=$build/afairesi_${version}_${arch}.deb
+# The package is for this release alone, and its version and file name say so.
+deb_version=$version-1${debian_release:+~deb$debian_release}
+deb=$build/afairesi_${deb_version}_${arch}.deb
 if [[ ! -f $deb ]]; then
     fail "cpack made $deb (it made: $(cd "$build" && echo *.deb))"
     echo "packaging: $passed passed, $failed failed"
     exit 1
 fi
 ok "cpack made $deb"
-dpkg-deb -I "$deb" control | sed 's/^/      /'
+dpkg-deb -I "$deb" control | indent
 
 field() { dpkg-deb -f "$deb" "$1"; }
 check "Package is afairesi" test "$(field Package)" = afairesi
-check "Version is $version" test "$(field Version)" = "$version"
+check "Version is $deb_version" test "$(field Version)" = "$deb_version"
 check "Architecture is $arch" test "$(field Architecture)" = "$arch"
 check "Section is education" test "$(field Section)" = education
 check "Maintainer is afairesi <afairesi@example.org>" \
     test "$(field Maintainer)" = "afairesi <afairesi@example.org>"
 depends=$(field Depends)
-# depends_on NAME: NAME is one of the Depends (or of its alternatives), with or without a version.
-depends_on() { tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -qxF "$1"; }
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
+# depends_on NAME...: one of the NAMEs is one of the Depends (or of their alternatives), with or
+# without a version.
+depends_on() {
+    local name patterns=()
+    for name; do patterns+=(-e "$name"); done
+    tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | grep -qxF "${patterns[@]}"
+}
+# Debian 13 renamed Qt's core library with its move to a 64-bit time: libqt6core6t64.
+check "Depends on libqt6core6 or libqt6core6t64 (found by dpkg-shlibdeps)" \
+    depends_on libqt6core6 libqt6core6t64
+for dep in libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
     check "Depends on $dep (found by dpkg-shlibdeps)" depends_on "$dep"
 done
-for dep in qt6-qpa-plugins fonts-urw-base35 fonts-liberation2 fonts-dejavu-core; do
-    check "Depends on $dep" depends_on "$dep"
+run_time=$(debian_depends packaging/debian-depends)
+mapfile -t run_time <<<"$run_time"
+for dep in "${run_time[@]}"; do
+    check "Depends on $dep (packaging/debian-depends)" depends_on "$dep"
 done
 check "the Depends can be met on this system (apt-get --simulate)" \
     quietly "$build/simulate.log" apt-get install --simulate "$PWD/$deb"
@@ -203,48 +226,51 @@ check "the packed binary starts (offscreen) and ends on SIGTERM with status 0" \
     quietly "$build/start.log" env QT_QPA_PLATFORM=offscreen timeout --preserve-status 3 "$packed_binary"
 
 if $with_chroot; then
-    echo "== a fresh minimal Debian without build tools (debootstrap, slow)"
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    mirror=${AFAIRESI_DEBIAN_MIRROR:-$(apt-cache policy | awk -v s="$codename/main" '$3 == s { print $2; exit }')}
-    mirror=${mirror:-http://deb.debian.org/debian}
-    root=$(mktemp -d /tmp/afairesi-chroot.XXXXXX)
-    cleanup_chroot() {
-        mountpoint -q "$root/proc" && umount "$root/proc"
-        rm -rf --one-file-system "$root"
-    }
-    trap cleanup_chroot EXIT
-    echo "debootstrap --variant=minbase $codename $root $mirror"
-    quietly "$build/debootstrap.log" debootstrap --variant=minbase "$codename" "$root" "$mirror"
-    mount -t proc proc "$root/proc"
-    in_chroot() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+    echo "== a fresh minimal Debian $debian_release without build tools"
+    if ! make_debian_root "$debian_release" "$PWD/$build/debootstrap.log"; then
+        fail "a minimal Debian $debian_release to install into"
+        echo "packaging: $passed passed, $failed failed"
+        exit 1
+    fi
+    root=$(mktemp -d /var/tmp/afairesi-chroot.XXXXXX)
+    trap 'release_debian_root "$root"' EXIT
+    unpack_debian_root "$debian_release" "$root"
+    in_root() { in_debian_root "$root" "$@"; }
     cp "$deb" "$root/tmp/"
-    quietly "$build/chroot-update.log" in_chroot apt-get update
+    quietly "$build/chroot-update.log" in_root apt-get update
     check "apt-get install --no-install-recommends ./${deb##*/} in the fresh system" \
-        quietly "$build/chroot-install.log" in_chroot env DEBIAN_FRONTEND=noninteractive \
+        quietly "$build/chroot-install.log" in_root env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "/tmp/${deb##*/}"
-    grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$build/chroot-install.log" | sed 's/^/      /'
-    no_build_tools() { ! in_chroot sh -c 'command -v cmake || command -v c++ || command -v g++ || command -v dpkg-shlibdeps'; }
+    grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$build/chroot-install.log" | indent
+    no_build_tools() { ! in_root sh -c 'command -v cmake || command -v c++ || command -v g++ || command -v dpkg-shlibdeps'; }
     check "the fresh system has no build tools" no_build_tools
     all_resolved() {
-        local unresolved
-        unresolved=$(in_chroot sh -c 'for f in /usr/bin/afairesi /usr/lib/*/qt6/plugins/platforms/*.so /usr/lib/*/qt6/plugins/imageformats/*.so; do ldd "$f" | sed -n "s|^|$f: |; /not found/p"; done')
-        [[ -z $unresolved ]] || sed 's/^/      /' <<<"$unresolved"
+        local file unresolved
+        unresolved=$(for file in "$root"/usr/bin/afairesi "$root"/usr/lib/*/qt6/plugins/platforms/*.so \
+            "$root"/usr/lib/*/qt6/plugins/imageformats/*.so; do
+            file=${file#"$root"}
+            in_root ldd "$file" | sed -n "s|^|$file: |; /not found/p"
+        done)
+        [[ -z $unresolved ]] || indent <<<"$unresolved"
         [[ -z $unresolved ]]
     }
     check "the binary and Qt's platform and image plugins find all their libraries" all_resolved
+    # Liberation Sans 2 lies in liberation2/ on Debian 12 and in liberation/ on Debian 13.
     fonts_there() {
-        in_chroot sh -c 'ls /usr/share/fonts/*/urw-base35/P052-Roman.* /usr/share/fonts/*/urw-base35/Z003-MediumItalic.* /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf' >/dev/null
+        ls "$root"/usr/share/fonts/*/urw-base35/P052-Roman.* \
+            "$root"/usr/share/fonts/*/urw-base35/Z003-MediumItalic.* \
+            "$root"/usr/share/fonts/truetype/liberation*/LiberationSans-Regular.ttf >/dev/null
     }
     check "the fonts P052, Z003 and Liberation Sans are installed" fonts_there
     check "afairesi --version in the fresh system" \
-        test "$(in_chroot afairesi --version 2>/dev/null)" = "afairesi $version"
+        test "$(in_root afairesi --version 2>/dev/null)" = "afairesi $version"
     check "afairesi starts in the fresh system (offscreen) and ends on SIGTERM" \
-        quietly "$build/chroot-start.log" in_chroot env QT_QPA_PLATFORM=offscreen timeout --preserve-status 3 afairesi
+        quietly "$build/chroot-start.log" in_root env QT_QPA_PLATFORM=offscreen timeout --preserve-status 3 afairesi
     # Last, as it brings more libraries: the X11 platform plugin on a virtual X server.
-    quietly "$build/chroot-xvfb.log" in_chroot env DEBIAN_FRONTEND=noninteractive \
+    quietly "$build/chroot-xvfb.log" in_root env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends xvfb xauth
     check "afairesi starts in the fresh system on X11 (Xvfb) and ends on SIGTERM" \
-        quietly "$build/chroot-start-xcb.log" in_chroot xvfb-run -a timeout --preserve-status 5 afairesi
+        quietly "$build/chroot-start-xcb.log" in_root xvfb-run -a timeout --preserve-status 5 afairesi
 fi
 
 echo "packaging: $passed passed, $failed failed"

@@ -7,7 +7,9 @@
 #   answer can only be typed if Orca said it. The answer is typed, Tab goes to «ΕΛΕΓΧΟΣ» and
 #   Space checks: Orca must say «Σωστό» (or the spaced «Σ Ω Σ Τ Ο») and the new tally. Then a
 #   click into the answer box empties it, a wrong answer is typed, a click on «ΕΛΕΓΧΟΣ» checks:
-#   Orca must say «Λάθος» and its tally.
+#   Orca must say «Λάθος» and its tally. Last, with a message open over the window (an empty
+#   answer checked), «ΕΛΕΓΧΟΣ» and «ΕΠΙΣΤΡΟΦΗ» are pressed through AT-SPI's actions, as Orca
+#   presses them: neither may do anything, as a click would not.
 #
 # It also checks the tree of each window as an outside AT-SPI client finds it
 # (scripts/accessible-tree.py): each window a frame, every control in it named, nothing
@@ -22,11 +24,14 @@
 #
 #   scripts/check-screen-reader.sh [PROGRAM]    PROGRAM defaults to build/app/afairesi
 #
-# Prints what Orca said; exits non-zero when something was not said or the tree is not clean.
+# Prints what Orca said; exits non-zero when something was not said, the tree is not clean or
+# a press behind a message did something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
 
-usage() { sed -n '2,25s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '2,28s/^# \{0,1\}//p' "$0"; }
 die() {
     echo "check-screen-reader: $*" >&2
     exit 1
@@ -46,6 +51,7 @@ if [[ ${1:-} == --round ]]; then
         pids+=($!)
         disown # stopped by stop_all, without the shell's notes about how it ended
     }
+    # shellcheck disable=SC2317 # run by the EXIT trap
     stop_all() {
         local pid
         for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
@@ -95,14 +101,14 @@ DefaultLanguage "el"
 EOF
     cp /etc/speech-dispatcher/modules/espeak-ng.conf "$XDG_CONFIG_HOME/speech-dispatcher/modules/"
 
-    start Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log"
-    need 10 "X server" test -s "$work/display"
-    export DISPLAY=:$(<"$work/display")
+    start_xvfb "$work" 1024x768x24 || die "no X server; the logs are in $work"
+    pids+=("$xvfb_pid")
 
     start openbox --sm-disable >"$work/openbox.log" 2>&1
     need 10 "window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
 
     start /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1
+    # shellcheck disable=SC2317 # run by need
     a11y_bus_up() {
         dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
             org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
@@ -119,13 +125,16 @@ EOF
     # What Orca has said, one utterance a line, from line $1 of its log on.
     speech() { tail -n +"${1:-1}" "$log" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p"; }
     # The same in capitals without accents, easy to match: «Σωστό» becomes ΣΩΣΤΟ.
+    # shellcheck disable=SC2317 # run by said_plainly
     plain() { speech "$@" | sed -e 's/.*/\U&/' -e 'y/ΆΈΉΊΌΎΏΪΫ/ΑΕΗΙΟΥΩΙΥ/'; }
     # A verdict said on its own, as a word or in spaced capitals («Σ Ω Σ Τ Ο »), and not as
     # part of a longer phrase such as the tally «Λάθος απαντήσεις».
     verdict() { echo "(^|[^[:alpha:]])$(sed 's/./& ?/g; s/ ?$//' <<<"$1") *([.!]|$)"; }
     mark() { wc -l <"$log" | awk '{ print $1 + 1 }'; }
     # (grep reads to the end: with pipefail an early exit would fail the pipe.)
+    # shellcheck disable=SC2317 # run by within, through expect and type_answer
     said() { speech "$1" | grep -E -- "$2" >/dev/null; }
+    # shellcheck disable=SC2317 # run by within, through expect
     said_plainly() { plain "$1" | grep -E -- "$2" >/dev/null; }
     failed=()
     # expect SECONDS FROM WHAT REGEX [plain]: waits until Orca has said REGEX since line FROM.
@@ -180,7 +189,9 @@ EOF
         # what else Orca does not say.
         subtrahend=$(/usr/bin/python3 scripts/accessible-tree.py text 'Αφαιρετέος')
     fi
-    [[ $subtrahend =~ ^[0-9]+$ ]] && ((subtrahend <= 10)) || die "a subtrahend of '$subtrahend'"
+    if [[ ! $subtrahend =~ ^[0-9]+$ ]] || ((subtrahend > 10)); then
+        die "a subtrahend of '$subtrahend'"
+    fi
     right=$((10 - subtrahend))
     echo "   10 − $subtrahend: typing $right, then Tab to «ΕΛΕΓΧΟΣ» and Space"
 
@@ -199,10 +210,13 @@ EOF
     # the role as AT-SPI names it: a button is a «push button» to AT-SPI 2.46 (Debian 12) and a
     # «button» to later ones (Debian 13).
     namings() { speech "$1" | grep -E ' ((push )?button|text|label)\.$' || true; }
+    # named N: Orca has named at least N controls since the first Tab.
+    # shellcheck disable=SC2317 # run by within
+    named() { (($(namings "$tabs_from" | wc -l) >= $1)); }
     tabs_from=$(mark)
     for tabs in 1 2 3 4 5 6 7 8; do
         xdotool key Tab
-        within 10 eval '(($(namings "$tabs_from" | wc -l) >= tabs))' || break
+        within 10 named "$tabs" || break
         if namings "$tabs_from" | sed -n "${tabs}p" | grep -Eq '^Έλεγχος (push )?button\.$'; then
             on_check=true
             break
@@ -228,6 +242,34 @@ EOF
 
     echo "== The exercise window as a screen reader finds it"
     /usr/bin/python3 scripts/accessible-tree.py check || failed+=("a clean exercise window")
+
+    # A screen reader presses buttons without the mouse, through AT-SPI's actions. While a
+    # message is open over the window, such a press does nothing, as a click does.
+    echo "== Presses through AT-SPI while a message is open"
+    click_on 'Υπόλοιπο' || failed+=("an answer box «Υπόλοιπο» to click")
+    sleep 0.3 # the click empties the box
+    click_on 'Έλεγχος' || failed+=("a button «Έλεγχος» to click")
+    messages() { xdotool search --onlyvisible --name '^Βοήθεια$' 2>/dev/null | wc -l; }
+    # shellcheck disable=SC2317 # run by within
+    one_message() { (($(messages) == 1)); }
+    within 10 one_message || failed+=("a message for the empty answer")
+    for name in 'Έλεγχος' 'Επιστροφή'; do
+        /usr/bin/python3 scripts/accessible-tree.py press "$name" ||
+            failed+=("a button «$name» to press through AT-SPI")
+    done
+    sleep 1 # a press goes through 0.1 s after it is asked for
+    still=true
+    one_message || { echo "FAIL: a press behind the message stacked another"; still=false; }
+    if ! xdotool search --onlyvisible --name '^Form1$' >/dev/null ||
+        xdotool search --onlyvisible --name '^Form2$' >/dev/null; then
+        echo "FAIL: a press behind the message switched the windows"
+        still=false
+    fi
+    if $still; then
+        echo "ok: presses through AT-SPI behind the message did nothing"
+    else
+        failed+=("presses through AT-SPI behind a message to do nothing")
+    fi
     finish
 fi
 

@@ -2,20 +2,24 @@
 # Installs, from Debian's archive, whatever the build, the tests and the program need and
 # the machine does not have yet, and any packages named as arguments. Safe to run again: it
 # installs nothing twice. Without root and without sudo it prints the exact command to run
-# and fails.
+# and fails. Works on Debian 12 and 13: what the program needs at run time, which a release
+# may name differently, comes from packaging/debian-depends.
 set -euo pipefail
+# shellcheck source=scripts/lib/debian-depends.sh
+. "$(dirname "$0")/lib/debian-depends.sh"
 
+depends=$(debian_depends "$(dirname "$0")/../packaging/debian-depends")
+mapfile -t run_time <<<"$depends"
 packages=(
     cmake g++ make                      # the build
-    qt6-base-dev qt6-qpa-plugins        # Qt 6 Widgets, Qt Test, the platform plugins
+    qt6-base-dev                        # Qt 6 Widgets and Qt Test
     qt6-base-private-dev                # the tests listen as a screen reader would
     qt6-tools-dev qt6-l10n-tools        # lrelease, for the Greek of Qt's own texts
     libfontconfig-dev                   # the program gives fontconfig its own font files
-    fonts-urw-base35 fonts-liberation2  # the stand-ins for the window designer's fonts
-    fonts-dejavu-core                   # and the face for characters the stand-ins lack
+    "${run_time[@]}"                    # the platform plugins and the fonts the windows use
     desktop-file-utils appstream        # the validators of the desktop entry and metainfo
     dpkg-dev file                       # dpkg-shlibdeps and file, for the Debian package's dependencies
-    clang-format                        # the check that the code keeps its format
+    clang-format shellcheck             # the checks of the code's format and of the scripts
     "$@"
 )
 
@@ -37,8 +41,13 @@ if [[ $(id -u) -ne 0 ]]; then
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
+# apt's own words are shown only when it fails. (sudo passes on no environment: env does.)
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 if ! { "${sudo[@]}" apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null; }; then
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; } \
+    >"$log" 2>&1; then
+    tail -n 20 "$log" >&2
     echo "Installing failed. As root, run:" >&2
     echo "    apt-get install ${missing[*]}" >&2
     exit 1

@@ -2,8 +2,8 @@
 # Installs what is missing, builds, and runs every test headless: once in an ordinary build and
 # once built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, both with
 # warnings as errors; then plays a round under the Orca screen reader and checks what it says,
-# and checks the code's format, the installed files, the Debian package, and that the pictures
-# match their sources.
+# and checks the code's format, the shell scripts (shellcheck), the installed files, the Debian
+# package, and that the pictures match their sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +15,7 @@ jobs=$(nproc)
 # with fewer tests or with warnings; ctest fails when it finds no test at all.
 configure=(-DAFAIRESI_BUILD_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 
-echo "== the code keeps its format"
+echo "== the code keeps its format, and shellcheck finds nothing in the scripts"
 scripts/check-format.sh
 
 echo "== build and test"
@@ -26,7 +26,8 @@ ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 echo "== build and test with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DAFAIRESI_SANITIZE=ON "${configure[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
 
 echo "== the close boxes under a window manager"

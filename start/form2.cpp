@@ -2,6 +2,9 @@
 
 #include "run.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 namespace afairesi {
 
 Form2::Form2(Run &run) : LaidOutForm(run)
@@ -10,6 +13,10 @@ Form2::Form2(Run &run) : LaidOutForm(run)
     on(Command2, &QPushButton::clicked, &Form2::Command2_Click);
     on(Timer1, &QTimer::timeout, &Form2::Timer1_Timer);
     on(Timer2, &QTimer::timeout, &Form2::Timer2_Timer);
+    // Ahead of time, while the pupil looks at the first cover, the others are made ready.
+    run.idle().add([this] { slideshow.prepareFrames(); }, this);
+    m_justBack.setSingleShot(true);
+    m_justBack.setTimerType(Qt::PreciseTimer); // a coarse timer may end the guard early
 }
 
 void Form2::Form_Load()
@@ -21,6 +28,18 @@ void Form2::Form_Load()
 void Form2::Command1_Click()
 {
     Q_EMIT startRequested();
+}
+
+void Form2::cameBack()
+{
+    // Read each time: the desktop's setting may change while the program runs.
+    m_justBack.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+void Form2::closeBox()
+{
+    if (!m_justBack.isActive())
+        Form::closeBox();
 }
 
 void Form2::Command2_Click()

@@ -19,7 +19,13 @@ public:
     const FrameAnimation &slideshowAnimation() const { return slideshow; }
     const CaptionToggle &bandToggle() const { return band; }
 
-    void prepareFrames() override { slideshow.prepareFrames(); }
+    // The pupil has just come back from the exercise window. This window opens where that one
+    // was, so its close box lies where the other's was: for a double-click's time, a close
+    // request is the second click of a double-click on the exercise window's close box (or a
+    // second Alt+F4), and it is ignored, so that the run and its tallies go on.
+    void cameBack();
+    // Runs from cameBack for a double-click's time; its one tick ends the guard.
+    QTimer &justBackTimer() { return m_justBack; }
 
 Q_SIGNALS:
     // The pupil asks for the exercise window.
@@ -27,6 +33,7 @@ Q_SIGNALS:
 
 protected:
     void Form_Load() override;
+    void closeBox() override;
 
 private:
     void Command1_Click(); // to the exercise window
@@ -46,6 +53,8 @@ private:
 
     FrameAnimation slideshow{c, images({"a", "b", "d"}), Timer1};
     CaptionToggle band{Text4, Text2, Text3};
+
+    QTimer m_justBack;
 };
 
 } // namespace afairesi

@@ -1,10 +1,15 @@
 // What a screen reader finds on both windows, what it hears when a subtraction is posed and
 // when a verdict is given, and that the keyboard focus can always be seen.
 
+#include "accessible.h"
+#include "announcer.h"
 #include "exercise_texts.h"
+#include "focus_frame.h"
+#include "navigation.h"
 #include "windows.h"
 
 #include <QAccessible>
+#include <QMessageBox>
 #include <QtTest>
 #include <memory>
 #include <private/qguiapplication_p.h>
@@ -149,11 +154,16 @@ private Q_SLOTS:
                          qPrintable(object->objectName()));
             }
             // What is left out has no place: a screen reader asking for it learns that.
-            for (const char *name : {"lines", "focusFrame", "announcer"}) {
-                QObject *drawing = test::findControl(*window, name);
-                QVERIFY2(drawing, name);
+            // (the line layer and the focus frame, drawn for the eye, and the announcer).
+            int leftOut = 0;
+            for (QWidget *drawing : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const AccessibleKind kind = accessibleKind(*drawing);
+                if (kind != AccessibleKind::Decoration && kind != AccessibleKind::Notification)
+                    continue;
+                ++leftOut;
                 QCOMPARE(root->indexOfChild(QAccessible::queryAccessibleInterface(drawing)), -1);
             }
+            QCOMPARE(leftOut, 3);
         }
     }
 
@@ -209,7 +219,9 @@ private Q_SLOTS:
         // The focus stays on the button, the announcer leaves no trace, the pupil sees the
         // verdict as it always was.
         QCOMPARE(QApplication::focusWidget(), &ui.Command2);
-        QVERIFY(test::findControl(program->exercise(), "announcer")->isHidden());
+        QVERIFY(program->exercise()
+                    .findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly)
+                    ->isHidden());
         QCOMPARE(ui.d.Text(),
                  text(verdict == u"Σωστό" ? exercise::kCorrectVerdict : exercise::kWrongVerdict));
     }
@@ -231,7 +243,7 @@ private Q_SLOTS:
     {
         Form1 &form = program->exercise();
         test::Form1Controls &ui = program->exerciseControls();
-        auto *frame = test::findControl(form, "focusFrame");
+        auto *frame = form.findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(frame);
         for (QWidget *control : std::initializer_list<QWidget *>{&ui.c, &ui.Command1, &ui.Command2,
                                                                  &ui.Command3, &ui.Text1}) {
@@ -249,9 +261,69 @@ private Q_SLOTS:
         QApplication::processEvents();
         QCOMPARE(QApplication::activeWindow(), &program->start());
         QVERIFY(!frame->isVisible());
-        auto *startFrame = test::findControl(program->start(), "focusFrame");
+        auto *startFrame =
+            program->start().findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(startFrame->isVisible());
         QVERIFY(startFrame->geometry().contains(program->start().focusWidget()->geometry()));
+    }
+
+    // A screen reader can press a button without the mouse (AT-SPI's DoAction, which Orca
+    // uses, comes to the button's press action). While a message is open over the window, such
+    // a press does nothing, as a click does: no window switches behind the message, no second
+    // message stacks on it, no new subtraction is posed. Once the message is closed, a press
+    // works again.
+    void actionsBehindAMessageDoNothing()
+    {
+        program.reset();
+        int ends = 0;
+        Run run(nullptr, [&] { ++ends; }); // the program's own message box
+        test::FixedRandomSource random({0.3f});
+        Navigation navigation(run, random);
+        navigation.start();
+        QTest::mouseClick(&navigation.startWindow().control<CommandButton>("Command1"),
+                          Qt::LeftButton);
+        Form1 &window = *navigation.exerciseWindow();
+        test::Form1Controls ui(window);
+        QTest::mouseClick(&ui.Command2, Qt::LeftButton); // a check before any new attempt
+        auto messages = [&] {
+            int shown = 0;
+            for (const QMessageBox *box : window.findChildren<QMessageBox *>())
+                shown += box->isVisible() ? 1 : 0;
+            return shown;
+        };
+        QCOMPARE(messages(), 1);
+
+        auto press = [](CommandButton &button) {
+            QAccessibleInterface *control = QAccessible::queryAccessibleInterface(&button);
+            QVERIFY(control && control->actionInterface());
+            const QString pressAction = QAccessibleActionInterface::pressAction();
+            QVERIFY(control->actionInterface()->actionNames().contains(pressAction));
+            control->actionInterface()->doAction(pressAction);
+        };
+        for (CommandButton *button : {&ui.Command1, &ui.Command2, &ui.Command3}) {
+            QSignalSpy pressed(button, &QAbstractButton::pressed);
+            press(*button);
+            QVERIFY2(pressed.isEmpty() && !button->isDown(), qPrintable(button->objectName()));
+            QCoreApplication::processEvents();
+            QCOMPARE(messages(), 1);
+            QVERIFY(window.isVisible() && !navigation.startWindow().isVisible());
+            QVERIFY(ui.b.Text().isEmpty());
+            QCOMPARE(random.randomizeCount, 0);
+        }
+        // Nor does the keyboard focus move to a control behind the message.
+        QWidget *focus = window.focusWidget();
+        QAccessible::queryAccessibleInterface(&ui.Command3)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(window.focusWidget(), focus);
+
+        QMessageBox *box = window.findChild<QMessageBox *>();
+        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        QCOMPARE(messages(), 0);
+        QSignalSpy pressed(&ui.Command3, &QAbstractButton::pressed);
+        press(ui.Command3);
+        QCOMPARE(pressed.size(), 1); // the press is under way, as a press by the mouse would be
+        QCOMPARE(ends, 0);
     }
 };
 

@@ -4,13 +4,16 @@
 #include "caption_toggle.h"
 #include "exercise_texts.h"
 #include "form1.h"
+#include "form1_layout.h"
 #include "form2_layout.h"
 #include "frame_animation.h"
 #include "windows.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -28,7 +31,127 @@ Picture solidPicture(QColor colour)
     image.fill(colour);
     return std::make_shared<const PictureData>(image);
 }
+
+// A paint device that keeps nothing and counts the texts drawn on it: a control that paints
+// from a kept rendering draws a picture there, and no text.
+class TextCounter final : public QPaintDevice
+{
+public:
+    explicit TextCounter(QSize size) : m_size(size) {}
+    int texts() const { return m_engine.texts; }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        default: // the dots per inch and millimetres of a 96 dpi screen
+            return metric == PdmWidthMM    ? m_size.width() * 254 / 960
+                   : metric == PdmHeightMM ? m_size.height() * 254 / 960
+                                           : 96;
+        }
+    }
+
+private:
+    struct Engine final : QPaintEngine
+    {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &) override { ++texts; }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawImage(const QRectF &, const QImage &, const QRectF &,
+                       Qt::ImageConversionFlags) override
+        {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF *, int) override {}
+        void drawLines(const QLineF *, int) override {}
+        Type type() const override { return User; }
+        int texts = 0;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
+int textsPaintedBy(QWidget &control)
+{
+    TextCounter counter(control.size());
+    control.render(&counter);
+    return counter.texts();
+}
+
+// Counts the paints that a control is asked for.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QWidget &control) { control.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// What may change in how an alternating text looks, besides the text.
+enum class Change { Font, Colours, Size, Alignment, Margins, Disabled, StyleSheet };
+
+void change(QWidget &control, Change what)
+{
+    auto *box = qobject_cast<TextBox *>(&control);
+    auto *label = qobject_cast<Label *>(&control);
+    switch (what) {
+    case Change::Font:
+        control.setFont(makeFont(form1::kCorsiva20BoldItalic));
+        break;
+    case Change::Colours: {
+        QPalette pal = control.palette();
+        pal.setColor(box ? QPalette::Text : QPalette::WindowText, Qt::red);
+        control.setPalette(pal);
+        break;
+    }
+    case Change::Size:
+        control.resize(control.width() + 60, control.height());
+        break;
+    case Change::Alignment:
+        if (box)
+            box->setAlignment(Qt::AlignRight);
+        else
+            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        break;
+    case Change::Margins:
+        if (box)
+            box->setTextMargins(30, 8, 2, 2);
+        else
+            label->setContentsMargins(30, 8, 0, 0);
+        break;
+    case Change::Disabled:
+        control.setEnabled(false);
+        break;
+    case Change::StyleSheet:
+        control.setStyleSheet(u"color: green"_s);
+        break;
+    }
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class tst_Animation : public QObject
 {
@@ -144,9 +267,9 @@ private Q_SLOTS:
     }
 
     // A toggle's display paints each of its two texts from a kept rendering once it has shown
-    // it: the same pixels as the box would paint itself, made twice and never again. With the
-    // keyboard focus the box paints itself, so that what is typed and the caret show, and a
-    // screen reader always reads its text.
+    // it: the same pixels as the box would paint itself, made twice and never again, and
+    // painted without drawing any text. With the keyboard focus the box paints itself, so that
+    // what is typed and the caret show, and a screen reader always reads its text.
     void captionToggleKeepsTheRenderingsOfItsTexts()
     {
         QWidget window;
@@ -168,14 +291,19 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         elsewhere.setFocus();
         CaptionToggle toggle(display, first, second);
+        PaintCounter asked(display);
         for (int tick = 0; tick < 6; ++tick) {
+            const int before = asked.paints;
             toggle.Tick();
+            // A tick renders the box only for a text it has not shown before.
+            QCOMPARE(asked.paints - before, tick < 2 ? 1 : 0);
             plain.setText(display.Text());
             QCOMPARE(display.grab().toImage(), plain.grab().toImage());
+            QCOMPARE(textsPaintedBy(display), 0);
+            QVERIFY(textsPaintedBy(plain) > 0);
             QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&display);
             QCOMPARE(spoken->text(QAccessible::Value), display.Text());
         }
-        QCOMPARE(toggle.renderings().renderings(), 2);
 
         // The pupil clicks into the band and types over it.
         const QImage lastTick = display.grab().toImage();
@@ -191,10 +319,65 @@ private Q_SLOTS:
         QVERIFY(!display.hasFocus());
         plain.setText(display.Text());
         QCOMPARE(display.grab().toImage(), plain.grab().toImage());
+        for (int tick = 0; tick < 3; ++tick) {
+            toggle.Tick();
+            plain.setText(display.Text());
+            QCOMPARE(display.grab().toImage(), plain.grab().toImage());
+        }
+        QCOMPARE(textsPaintedBy(display), 0);
+    }
+
+    // Whatever else changes in how the display looks, its next tick paints what the control
+    // itself would paint: no stale rendering of the text before the change.
+    void keptRenderingsFollowEveryChangeOfLook_data()
+    {
+        QTest::addColumn<bool>("label");
+        QTest::addColumn<Change>("what");
+        const std::pair<const char *, Change> changes[] = {
+            {"font", Change::Font},
+            {"colours", Change::Colours},
+            {"size", Change::Size},
+            {"alignment", Change::Alignment},
+            {"margins", Change::Margins},
+            {"disabled", Change::Disabled},
+            {"style sheet", Change::StyleSheet},
+        };
+        for (const bool label : {false, true})
+            for (const auto &[name, what] : changes)
+                QTest::addRow("%s, %s", label ? "label" : "text box", name) << label << what;
+    }
+    void keptRenderingsFollowEveryChangeOfLook()
+    {
+        QFETCH(bool, label);
+        QFETCH(Change, what);
+        QWidget window;
+        window.resize(400, 200);
+        auto make = [&](bool hidden) -> QWidget & {
+            QWidget *control = label ? static_cast<QWidget *>(new Label(&window))
+                                     : static_cast<QWidget *>(new TextBox(&window));
+            control->setGeometry(0, hidden ? 100 : 0, 200, 40);
+            control->setFont(makeFont(form2::kPalatino14Bold));
+            control->setVisible(!hidden);
+            return *control;
+        };
+        QWidget &display = make(false), &plain = make(false), &first = make(true),
+                &second = make(true);
+        plain.move(0, 50);
+        setTextOf(first, QStringLiteral("Καλή αρχή"));
+        setTextOf(second, QStringLiteral("www"));
+        window.show();
+        CaptionToggle toggle(display, first, second);
         toggle.Tick();
-        plain.setText(display.Text());
-        QCOMPARE(display.grab().toImage(), plain.grab().toImage());
-        QCOMPARE(toggle.renderings().renderings(), 2);
+        const QImage before = display.grab().toImage();
+        toggle.Tick(); // both texts kept
+
+        change(display, what);
+        change(plain, what);
+        toggle.Tick(); // the first text again
+        setTextOf(plain, textOf(display));
+        const QImage after = display.grab().toImage();
+        QCOMPARE(after, plain.grab().toImage());
+        QVERIFY(after != before); // the change shows
     }
 
     // --- The exercise window's animations --------------------------------------------------

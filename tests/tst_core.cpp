@@ -35,6 +35,8 @@ const char *codeName(Code code)
         return "Overflow";
     case Code::FloatingPoint:
         return "FloatingPoint";
+    case Code::TextTooLong:
+        return "TextTooLong";
     }
     return "?";
 }
@@ -177,6 +179,9 @@ private:
             u"\f"_s,
             QString(QChar(u'\0')),
             u"\u00A0"_s,                      // no-break space
+            u"\u200B"_s,                      // zero-width space
+            u"\u202E"_s,                      // right-to-left override
+            u"\U000E0001"_s,                  // language tag, a format character in a pair
             u"\u2003"_s,                      // em space
             u"\u3000"_s,                      // ideographic space
             u"\u2212"_s,                      // minus sign
@@ -253,6 +258,16 @@ void tst_Core::toIntegerAccepts_data()
     QTest::newRow("blank after") << u"7 "_s << 7;
     QTest::newRow("tabs and blanks") << u"\t 7 \t"_s << 7;
     QTest::newRow("blanks around a sign") << u"  -12\t"_s << -12;
+    // What draws nothing, and the no-break spaces, are blanks too.
+    QTest::newRow("no-break space") << u"\u00A07"_s << 7;
+    QTest::newRow("figure and narrow no-break spaces") << u"\u20077\u202F"_s << 7;
+    QTest::newRow("zero-width space") << u"7\u200B"_s << 7;
+    QTest::newRow("direction marks") << u"\u200E\u200F-7\u200E"_s << -7;
+    QTest::newRow("embedding and its end") << u"\u202A12\u202C"_s << 12;
+    QTest::newRow("word joiner, byte order mark") << u"\u2060\uFEFF7"_s << 7;
+    QTest::newRow("right-to-left override after") << u"12\u202E"_s << 12;
+    QTest::newRow("right-to-left override, one digit") << u"\u202E7"_s << 7;
+    QTest::newRow("format character beyond 16 bits") << u"\U000E00017"_s << 7;
     QTest::newRow("largest") << u"32767"_s << 32767;
     QTest::newRow("largest with plus") << u"+32767"_s << 32767;
     QTest::newRow("smallest") << u"-32768"_s << -32768;
@@ -285,6 +300,8 @@ void tst_Core::toIntegerRejects_data()
     QTest::newRow("empty") << QString() << Code::TypeMismatch << true;
     QTest::newRow("one blank") << u" "_s << Code::TypeMismatch << true;
     QTest::newRow("tabs and blanks") << u"\t \t"_s << Code::TypeMismatch << true;
+    QTest::newRow("invisible characters only")
+        << u"\u200B\u00A0\uFEFF"_s << Code::TypeMismatch << true;
 
     mismatch("lone plus", u"+"_s);
     mismatch("lone minus", u"-"_s);
@@ -306,7 +323,12 @@ void tst_Core::toIntegerRejects_data()
     mismatch("colon, above '9'", u":"_s);
     mismatch("newline after", u"7\n"_s);
     mismatch("carriage return before", u"\r7"_s);
-    mismatch("no-break space", u"\u00A07"_s);
+    mismatch("no-break space between digits", u"1\u00A00"_s);
+    mismatch("zero-width space between digits", u"1\u200B0"_s);
+    mismatch("format character after the sign", u"-\u200B5"_s);
+    // After a right-to-left override "12" shows as "21", "-5" as "5-".
+    mismatch("right-to-left override before two digits", u"\u202E12"_s);
+    mismatch("right-to-left override before a sign", u" \u202E-5"_s);
     mismatch("minus sign character", u"\u22127"_s);
     mismatch("Arabic-Indic three", u"\u0663"_s);
     mismatch("full-width three", u"\uFF13"_s);
@@ -344,7 +366,6 @@ void tst_Core::toIntegerRejects()
     QVERIFY2(error, "no error raised");
     QCOMPARE(error->code(), code);
     QCOMPARE(error->emptyText(), emptyText);
-    QVERIFY(error->source().isEmpty()); // only the rules know which box a text came from
 }
 
 // Many generated texts against the reference: the same value or the same error, and never

@@ -114,11 +114,12 @@ private Q_SLOTS:
         QTemporaryDir temporary;
         const QString fonts = temporary.filePath(u"fonts"_s);
         const QString cache = temporary.filePath(u"cache"_s);
-        QVERIFY(QDir().mkpath(fonts + u"/elsewhere/deeper"_s) && QDir().mkpath(cache));
-        // DejaVu Sans renamed and moved; P052 Bold as OpenType, next to a Type 1 copy of the
-        // same face where the machine has one.
-        const QString renamed = fonts + u"/elsewhere/deeper/Renamed.ttf"_s;
-        const QString openType = fonts + u"/elsewhere/P052.otf"_s;
+        QVERIFY(QDir().mkpath(fonts + u"/one"_s) && QDir().mkpath(fonts + u"/two/deeper"_s) &&
+                QDir().mkpath(cache));
+        // DejaVu Sans renamed and moved; P052 Bold as OpenType, and, where the machine has one,
+        // a Type 1 copy of the same face in a folder that is searched first.
+        const QString renamed = fonts + u"/two/deeper/Renamed.ttf"_s;
+        const QString openType = fonts + u"/one/P052.otf"_s;
         QVERIFY(QFile::copy(QString::fromStdString(system[4]), renamed));
         QVERIFY(QFile::copy(QString::fromStdString(system[0]), openType));
         const QString type1 = u"/usr/share/fonts/type1/urw-base35/P052-Bold.t1"_s;

@@ -1,15 +1,24 @@
 // The exercise window, driven as a pupil drives it: real clicks, typed keys, Tab and Enter.
 
+#include "accessible.h"
 #include "exercise_texts.h"
 #include "form1.h"
+#include "run_texts.h"
 #include "windows.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 using namespace afairesi;
@@ -128,10 +137,12 @@ private Q_SLOTS:
     {
         // 7 text boxes, 7 labels, 3 buttons, 17 images and 3 timers; the 12 lines share one layer.
         QStringList names;
-        for (QObject *child : form->children())
-            if (!child->objectName().isEmpty() && child->objectName() != u"lines" &&
-                child->objectName() != u"focusFrame" && child->objectName() != u"announcer")
+        for (QObject *child : form->children()) {
+            const AccessibleKind kind = accessibleKind(*child);
+            if (!child->objectName().isEmpty() && kind != AccessibleKind::Decoration &&
+                kind != AccessibleKind::Notification)
                 names << child->objectName();
+        }
         QCOMPARE(names.size(), 37);
         names.removeDuplicates();
         QCOMPARE(names.size(), 37);
@@ -294,52 +305,43 @@ private Q_SLOTS:
         QTest::addColumn<QString>("minuend");
         QTest::addColumn<QString>("subtrahend"); // "" leaves the box as created: empty
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("source");
+        QTest::addColumn<Term>("term");
         QTest::addColumn<QString>("hint"); // a piece of what the pupil reads
         const QString newAttempt = QString::fromUtf16(exercise::kNewAttempt);
         QTest::newRow("before any new attempt") << "10"
                                                 << ""
-                                                << "7"
-                                                << "b" << newAttempt;
+                                                << "7" << Term::Subtrahend << newAttempt;
         QTest::newRow("empty answer") << "10"
                                       << "3"
-                                      << ""
-                                      << "c" << u"απάντησή σου"_s;
+                                      << "" << Term::Answer << u"απάντησή σου"_s;
         QTest::newRow("blanks only") << "10"
                                      << "3"
-                                     << "   "
-                                     << "c" << u"απάντησή σου"_s;
+                                     << "   " << Term::Answer << u"απάντησή σου"_s;
         QTest::newRow("letters") << "10"
                                  << "3"
-                                 << "abc"
-                                 << "c" << u"ακέραιος"_s;
+                                 << "abc" << Term::Answer << u"ακέραιος"_s;
         QTest::newRow("decimal") << "10"
                                  << "3"
-                                 << "7.5"
-                                 << "c" << u"ακέραιος"_s;
+                                 << "7.5" << Term::Answer << u"ακέραιος"_s;
         QTest::newRow("too big") << "10"
                                  << "3"
-                                 << "99999"
-                                 << "c" << u"μεγάλος"_s;
+                                 << "99999" << Term::Answer << u"μεγάλος"_s;
         QTest::newRow("Greek letters") << "10"
                                        << "3"
-                                       << "επτά"
-                                       << "c" << u"ακέραιος"_s;
+                                       << "επτά" << Term::Answer << u"ακέραιος"_s;
         QTest::newRow("minuend changed") << "δέκα"
                                          << "3"
-                                         << "7"
-                                         << "a" << u"πρώτο κουτί"_s;
+                                         << "7" << Term::Minuend << u"πρώτο κουτί"_s;
         QTest::newRow("difference overflows") << "-32768"
                                               << "1"
-                                              << "5"
-                                              << "" << u"πρώτο κουτί"_s;
+                                              << "5" << Term::Difference << u"πρώτο κουτί"_s;
     }
     void badInputChangesNothing()
     {
         QFETCH(QString, minuend);
         QFETCH(QString, subtrahend);
         QFETCH(QString, typed);
-        QFETCH(QString, source);
+        QFETCH(Term, term);
         QFETCH(QString, hint);
         const test::RecordingReporter &reporter = testRun->reporter;
         if (!subtrahend.isEmpty())
@@ -352,8 +354,21 @@ private Q_SLOTS:
 
         QCOMPARE(snapshot(*form, *ui), before);
         QCOMPARE(reporter.messages.size(), std::size_t(1));
-        QCOMPARE(reporter.sources.front(), source);
+        QCOMPARE(reporter.terms.front(), std::optional(term));
         QVERIFY2(reporter.messages.front().contains(hint), qPrintable(reporter.messages.front()));
+        QCOMPARE(form->focusWidget(), &ui->c);
+    }
+
+    // An error that names no box of the subtraction (here an invalid draw) is told to the
+    // pupil plainly: no advice about a box that is not to blame.
+    void anErrorNamingNoBoxGetsTheGeneralMessage()
+    {
+        const test::RecordingReporter &reporter = testRun->reporter;
+        random.setValues({std::numeric_limits<float>::quiet_NaN()});
+        QTest::mouseClick(&ui->Command1, Qt::LeftButton);
+        QCOMPARE(reporter.codes, std::vector{RuntimeError::Code::FloatingPoint});
+        QVERIFY(!reporter.terms.front());
+        QCOMPARE(reporter.messages.front(), QString::fromUtf16(run::kSomethingWentWrong));
         QCOMPARE(form->focusWidget(), &ui->c);
     }
 
@@ -418,17 +433,171 @@ private Q_SLOTS:
         QCOMPARE(ui->d.Text(), kCorrect);
     }
 
-    // A pasted page is cut short at a length no pupil types, and the check then tells kindly
-    // that the number is too big.
-    void aPastedPageIsCutShort()
+    // What the pupil pastes into the answer box is judged as the box shows it: a line break
+    // shows as a blank and becomes one, characters that draw nothing and no-break spaces are
+    // blanks around the number, and a number that does not look like one is not taken as one.
+    void aPasteIsJudgedAsItShows_data()
     {
-        pose(3);
-        QTest::mouseClick(&ui->c, Qt::LeftButton);
-        ui->c.insert(QString(1 << 20, u'7'));
-        QCOMPARE(ui->c.Text().size(), 1000);
+        QTest::addColumn<int>("subtrahend");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("outcome"); // a verdict, or a word of the message
+
+        const QString mustBeWhole = u"ακέραιος"_s;
+        QTest::newRow("plain") << 3 << u"7"_s << kCorrect;
+        QTest::newRow("line break after") << 3 << u"7\n"_s << kCorrect;
+        QTest::newRow("CR LF after") << 3 << u"7\r\n"_s << kCorrect;
+        QTest::newRow("line break before") << 3 << u"\n7"_s << kCorrect;
+        QTest::newRow("line separator") << 3 << u"7\u2028"_s << kCorrect;
+        QTest::newRow("no-break space") << 3 << u"7\u00A0"_s << kCorrect;
+        QTest::newRow("narrow no-break space before") << 3 << u"\u202F7"_s << kCorrect;
+        QTest::newRow("zero-width space") << 3 << u"\u200B7\u200B"_s << kCorrect;
+        QTest::newRow("left-to-right mark") << 3 << u"7\u200E"_s << kCorrect;
+        QTest::newRow("right-to-left mark") << 3 << u"\u200F7"_s << kCorrect;
+        QTest::newRow("byte order mark") << 3 << u"\uFEFF7"_s << kCorrect;
+        QTest::newRow("word joiner and a sign") << 3 << u"\u2060+7\u2060"_s << kCorrect;
+        QTest::newRow("right-to-left override after") << 3 << u"7\u202E"_s << kCorrect;
+        QTest::newRow("everything at once") << 0 << u"\u200B\u00A0 10\u200E\r\n"_s << kCorrect;
+        QTest::newRow("wrong, line break after") << 3 << u"6\n"_s << kWrong;
+        QTest::newRow("two lines show two numbers") << 0 << u"1\n0"_s << mustBeWhole;
+        QTest::newRow("zero-width space inside") << 0 << u"1\u200B0"_s << mustBeWhole;
+        QTest::newRow("no-break space inside") << 0 << u"1\u00A00"_s << mustBeWhole;
+        // After a right-to-left override "01" would show as "10".
+        QTest::newRow("shown reversed") << 0 << u"\u202E01"_s << mustBeWhole;
+        QTest::newRow("line breaks only") << 3 << u"\r\n"_s << u"Γράψε"_s;
+    }
+    void aPasteIsJudgedAsItShows()
+    {
+        QFETCH(int, subtrahend);
+        QFETCH(QString, pasted);
+        QFETCH(QString, outcome);
+        pose(subtrahend);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&ui->c, Qt::Key_V, Qt::ControlModifier);
+        // The box holds what it draws: every line break a blank.
+        QString shown = pasted;
+        for (QChar &ch : shown)
+            if (ch == u'\n' || ch == u'\r' || ch == QChar::LineSeparator)
+                ch = u' ';
+        QCOMPARE(ui->c.Text(), shown);
         pressCheck();
-        QCOMPARE(testRun->reporter.messages.size(), std::size_t(1));
-        QVERIFY(testRun->reporter.messages.front().contains(u"πολύ μεγάλος"));
+        const test::RecordingReporter &reporter = testRun->reporter;
+        if (outcome == kCorrect || outcome == kWrong) {
+            QCOMPARE(reporter.messages.size(), std::size_t(0));
+            QCOMPARE(ui->d.Text(), outcome);
+        } else {
+            QCOMPARE(reporter.messages.size(), std::size_t(1));
+            QVERIFY2(reporter.messages.front().contains(outcome),
+                     qPrintable(reporter.messages.front()));
+        }
+    }
+
+    // No way into a single-line box brings a line break: neither a drop, nor the program's
+    // own text.
+    void aSingleLineBoxHoldsNoLineBreak()
+    {
+        ui->c.setText(u"7\r\n8\u2029"_s);
+        QCOMPARE(ui->c.Text(), u"7  8 "_s);
+        ui->c.clear();
+        QMimeData data;
+        data.setText(u"\n5\n"_s);
+        const QPoint at = ui->c.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&ui->c, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&ui->c, &drop);
+        QCOMPARE(ui->c.Text(), u" 5 "_s);
+    }
+
+    // A box takes at most its longest text: a paste that would make its text longer is refused
+    // whole (the box keeps what it held, and the pupil is told kindly), and so is a keystroke.
+    void aPasteTooLongIsRefusedWhole_data()
+    {
+        QTest::addColumn<test::AnyControl<Form1>>("box");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<int>("held");      // characters in the box before the paste
+        QTest::addColumn<bool>("selected"); // with all of them selected
+        QTest::addColumn<int>("pasted");
+        QTest::addColumn<bool>("taken");
+
+        const auto answer = test::anyControl<Form1>(test::Form1Ref<TextBox>("c"));
+        const auto minuend = test::anyControl<Form1>(test::Form1Ref<TextBox>("a"));
+        const auto instructions =
+            test::anyControl<Form1>(test::Form1Ref<MultiLineTextBox>("Text1"));
+        const int single = TextBox::kLongestText;
+        const int multi = MultiLineTextBox::kLongestText;
+        QTest::newRow("answer, one over") << answer << single << 0 << false << single + 1 << false;
+        QTest::newRow("answer, a megabyte") << answer << single << 0 << false << (1 << 20) << false;
+        QTest::newRow("answer, just fits") << answer << single << 0 << false << single << true;
+        QTest::newRow("answer, fits beside two")
+            << answer << single << 2 << false << single - 2 << true;
+        QTest::newRow("answer, one over beside two")
+            << answer << single << 2 << false << single - 1 << false;
+        QTest::newRow("answer, in place of a full box")
+            << answer << single << single << true << single << true;
+        QTest::newRow("minuend, a megabyte")
+            << minuend << single << 2 << false << (1 << 20) << false;
+        QTest::newRow("instructions, one over")
+            << instructions << multi << 0 << true << multi + 1 << false;
+        QTest::newRow("instructions, a megabyte")
+            << instructions << multi << 0 << true << (1 << 20) << false;
+        QTest::newRow("instructions, just fits")
+            << instructions << multi << 0 << true << multi << true;
+        QTest::newRow("instructions, one over beside two")
+            << instructions << multi << 2 << false << multi - 1 << false;
+    }
+    void aPasteTooLongIsRefusedWhole()
+    {
+        QFETCH(test::AnyControl<Form1>, box);
+        QFETCH(int, longest);
+        QFETCH(int, held);
+        QFETCH(bool, selected);
+        QFETCH(int, pasted);
+        QFETCH(bool, taken);
+        QWidget &widget = box(*form);
+        auto *single = qobject_cast<TextBox *>(&widget);
+        auto *multi = qobject_cast<QPlainTextEdit *>(&widget);
+        const auto text = [&] { return single ? single->text() : multi->toPlainText(); };
+        if (single)
+            single->setText(QString(held, u'1'));
+        else
+            multi->setPlainText(QString(held, u'1'));
+        widget.setFocus();
+        if (selected)
+            QTest::keyClick(&widget, Qt::Key_A, Qt::ControlModifier);
+        else
+            QTest::keyClick(&widget, Qt::Key_End, Qt::ControlModifier);
+        const QString before = text();
+
+        QApplication::clipboard()->setText(QString(pasted, u'2'));
+        QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
+        const test::RecordingReporter &reporter = testRun->reporter;
+        if (taken) {
+            QCOMPARE(text().size(), (selected ? 0 : held) + pasted);
+            QCOMPARE(reporter.messages.size(), std::size_t(0));
+        } else {
+            QCOMPARE(text(), before);
+            QCOMPARE(reporter.messages.size(), std::size_t(1));
+            QCOMPARE(reporter.codes.front(), RuntimeError::Code::TextTooLong);
+            QCOMPARE(reporter.messages.front(), QString::fromUtf16(run::kTextTooLong));
+            QCOMPARE(form->focusWidget(), &widget); // the pupil goes on where the paste went
+        }
+        QVERIFY(text().size() <= longest);
+
+        // A full box takes no further keystroke, nor a line break, and says why each time.
+        if (single)
+            single->setText(QString(longest, u'1'));
+        else
+            multi->setPlainText(QString(longest, u'1'));
+        QTest::keyClick(&widget, Qt::Key_End, Qt::ControlModifier);
+        const std::size_t told = reporter.messages.size();
+        QTest::keyClick(&widget, Qt::Key_7);
+        QTest::keyClick(&widget, Qt::Key_Return);
+        QCOMPARE(text(), QString(longest, u'1'));
+        QCOMPARE(reporter.messages.size(), told + (single ? 1 : 2));
+        // Room again: one keystroke takes.
+        QTest::keyClick(&widget, Qt::Key_Backspace);
+        QTest::keyClick(&widget, Qt::Key_7);
+        QCOMPARE(text(), QString(longest - 1, u'1') + u'7');
     }
 
     void clickIntoTheAnswerBoxEmptiesIt()
@@ -615,6 +784,49 @@ private Q_SLOTS:
         QVERIFY(ui->Command1.rect().contains(caption));
         // The instructions fit their box without scrolling.
         QVERIFY(ui->Text1.document()->size().height() <= ui->Text1.viewport()->height());
+    }
+
+    // With a face that draws wider or taller than the one the box was laid out for, as the
+    // system's fonts may where one of the program's faces is missing, the instructions still
+    // show whole: the box draws them a pixel smaller at a time until they fit. Where they fit,
+    // the box keeps the font it was given.
+    void instructionsShowWholeInAnyFace_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("the program's face") << u"Liberation Sans"_s << 11 << false;
+        QTest::newRow("a fall-back face") << u"DejaVu Sans"_s << 11 << false;
+        QTest::newRow("a fall-back face, two pixels larger") << u"DejaVu Sans"_s << 13 << true;
+        QTest::newRow("a fall-back face, much larger") << u"DejaVu Sans"_s << 16 << true;
+    }
+    void instructionsShowWholeInAnyFace()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, shrinks);
+        QFont font = ui->Text1.font();
+        font.setFamilies({family});
+        font.setPixelSize(pixelSize);
+        MultiLineTextBox box(form.get(), font);
+        QVERIFY(QFontInfo(box.font()).family().startsWith(family));
+        box.setGeometry(ui->Text1.geometry());
+        box.setText(ui->Text1.Text());
+        box.show();
+        QCOMPARE(box.font().pixelSize() < pixelSize, shrinks);
+        if (!shrinks)
+            QCOMPARE(box.font(), font);
+
+        // The last line that holds text lies inside the box, and the text is the same.
+        QTextBlock last = box.document()->lastBlock();
+        while (last.text().isEmpty())
+            last = last.previous();
+        QTextCursor end(last);
+        end.movePosition(QTextCursor::EndOfBlock);
+        const QRect caret = box.cursorRect(end);
+        QVERIFY2(caret.bottom() < box.viewport()->height(),
+                 qPrintable(u"%1 below %2"_s.arg(caret.bottom()).arg(box.viewport()->height())));
+        QCOMPARE(box.Text(), ui->Text1.Text());
     }
 
     void fontsAreTheStandIns()

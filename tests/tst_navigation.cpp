@@ -7,8 +7,8 @@
 #include "start_texts.h"
 #include "windows.h"
 
+#include <QStyleHints>
 #include <QtTest>
-#include <csignal>
 #include <memory>
 #include <set>
 
@@ -29,6 +29,7 @@ private:
     test::Form2Controls &startUi() { return program->startControls(); }
     test::Form1Controls &exerciseUi() { return program->exerciseControls(); }
     void press(CommandButton &button) { QTest::mouseClick(&button, Qt::LeftButton); }
+    IdleQueue &idle() { return program->test.run.idle(); }
 
     // The exercise window, built whether or not it has come into being for the pupil.
     Form1 *builtExerciseWindow()
@@ -61,11 +62,13 @@ private Q_SLOTS:
     {
         presentAsTheProgram();
         QCOMPARE(QGuiApplication::desktopFileName(), u"org.example.afairesi"_s);
-        showTheIconAfterFirstPaint(start());
+        showTheIconWhenIdle(idle());
         QVERIFY(start().windowIcon().isNull()); // not before the first paint
-        // The first paint, then the icon: a few passes of the event loop, no waiting.
-        for (int pass = 0; pass < 5 && start().windowIcon().isNull(); ++pass)
+        // The first paint, then the idle work: a few passes of the event loop, no waiting.
+        for (int pass = 0; pass < 100 && !idle().isFinished(); ++pass)
             QApplication::processEvents();
+        QVERIFY(idle().isFinished());
+        QVERIFY(!start().windowIcon().isNull());
         press(startUi().Command1);
         for (QWidget *window : std::initializer_list<QWidget *>{&start(), &exercise()}) {
             const QList<QSize> sizes = window->windowIcon().availableSizes();
@@ -130,11 +133,11 @@ private Q_SLOTS:
     // interval after the press, and the reward timers never tick before it.
     void exerciseWindowIsReadyAheadButComesIntoBeingAtThePress()
     {
-        QVERIFY(!program->navigation.isPrepared());
+        QVERIFY(!idle().isFinished());
         QVERIFY(!builtExerciseWindow()); // nothing before the first paint
-        for (int pass = 0; pass < 100 && !program->navigation.isPrepared(); ++pass)
+        for (int pass = 0; pass < 100 && !idle().isFinished(); ++pass)
             QCoreApplication::processEvents();
-        QVERIFY(program->navigation.isPrepared());
+        QVERIFY(idle().isFinished());
 
         Form1 *ahead = builtExerciseWindow();
         QVERIFY(ahead);
@@ -159,7 +162,7 @@ private Q_SLOTS:
     // animation or later, and no paint does either: a tick hands a ready picture over.
     void ticksAndPaintsOnlyShowReadyPictures()
     {
-        program->navigation.prepareNow();
+        idle().drain();
         press(startUi().Command1);
         press(exerciseUi().Command1);
         QTest::keyClicks(&exerciseUi().c, QStringLiteral("7"));
@@ -263,15 +266,76 @@ private Q_SLOTS:
         QCOMPARE(program->test.ends, 1);
     }
 
-    // The start window's close box ends the run, as the end button does.
+    // The start window's close box ends the run, as the end button does: at once when the
+    // pupil has not come back from the exercise window just before.
     void closingTheStartWindowEndsTheRun()
     {
         press(startUi().Command1);
         press(exerciseUi().Command3);
+        QCOMPARE(deliverTicks(start().justBackTimer()), 1);
         start().close();
         QCOMPARE(program->test.ends, 1);
         QVERIFY(!start().isVisible() && !exercise().isVisible()); // nothing lingers on
         QVERIFY(!startUi().Timer1.isActive() && !exerciseUi().Timer3.isActive());
+    }
+    void closingTheStartWindowBeforeAnyReturnEndsTheRunAtOnce()
+    {
+        QVERIFY(!start().justBackTimer().isActive());
+        start().close();
+        QCOMPARE(program->test.ends, 1);
+        QVERIFY(!start().isVisible());
+    }
+
+    // The start window opens where the exercise window was, its close box just where the
+    // other's was: the second click of a double-click on the exercise window's close box (or
+    // a second Alt+F4) reaches the start window. A close within a double-click's time of
+    // coming back, however the pupil came back, is ignored; a deliberate one later ends the run.
+    void closingRightAfterComingBackIsIgnored_data()
+    {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("back by the close box") << true;
+        QTest::newRow("back by «ΕΠΙΣΤΡΟΦΗ»") << false;
+    }
+    void closingRightAfterComingBackIsIgnored()
+    {
+        QFETCH(bool, byCloseBox);
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        hints->setMouseDoubleClickInterval(321); // the desktop's setting, whatever it is
+        auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+        press(startUi().Command1);
+        press(exerciseUi().Command1);
+        QTest::keyClicks(&exerciseUi().c, u"7"_s);
+        press(exerciseUi().Command2);
+        if (byCloseBox)
+            exercise().close();
+        else
+            press(exerciseUi().Command3);
+        QVERIFY(start().isVisible());
+        QTimer &justBack = start().justBackTimer();
+        QVERIFY(justBack.isActive() && justBack.isSingleShot());
+        QCOMPARE(justBack.interval(), 321);
+
+        start().close();
+        start().close();
+        QCOMPARE(program->test.ends, 0);
+        QVERIFY(start().isVisible() && !exercise().isVisible());
+        QVERIFY(startUi().Timer1.isActive());
+
+        QCOMPARE(deliverTicks(justBack, 2), 1); // the double-click's time is over
+        start().close();
+        QCOMPARE(program->test.ends, 1);
+        QVERIFY(!start().isVisible());
+    }
+
+    // The guard only holds back the close box: the end button still ends the run at once.
+    void theEndButtonEndsTheRunRightAfterComingBack()
+    {
+        press(startUi().Command1);
+        exercise().close();
+        QVERIFY(start().justBackTimer().isActive());
+        press(startUi().Command2);
+        QCOMPARE(program->test.ends, 1);
     }
 
     // The exercise window's close box goes back to the start window, as the return button
@@ -293,27 +357,6 @@ private Q_SLOTS:
         QCOMPARE(exercise().correctTally().value(), 1);
         QCOMPARE(exerciseUi().Text2.Text(), u"1"_s);
     }
-
-#ifdef Q_OS_UNIX // on Windows the end of the session does the same (tst_session_end)
-    void terminationSignalsEndTheRun_data()
-    {
-        QTest::addColumn<int>("signal");
-        QTest::newRow("SIGTERM") << SIGTERM;
-        QTest::newRow("SIGINT") << SIGINT;
-        QTest::newRow("SIGHUP") << SIGHUP;
-    }
-    void terminationSignalsEndTheRun()
-    {
-        QFETCH(int, signal);
-        platform::endWhenTheSystemAsks([this] { program->test.run.End(); });
-        press(startUi().Command1);
-        std::raise(signal);
-        QCoreApplication::processEvents(); // the event loop picks the signal up
-        QCOMPARE(program->test.ends, 1);
-        QVERIFY(!start().isVisible() && !exercise().isVisible());
-        QVERIFY(!exerciseUi().Timer3.isActive());
-    }
-#endif
 
     // A pupil's whole road: start, a new attempt, an answer, the verdict, back, and the end.
     void typicalRoad()

@@ -83,7 +83,7 @@ struct Model
     // The run.
     bool ended = false;
     std::size_t errors = 0;
-    QString lastErrorSource;
+    std::optional<Term> lastErrorTerm;
     RuntimeError::Code lastErrorCode = RuntimeError::Code::TypeMismatch;
 
     Model() { text[BoxText4] = QString::fromUtf16(start::kMotto); }
@@ -152,11 +152,11 @@ struct Model
         focusOnAnswer = true;
     }
 
-    void fail(const char *source, RuntimeError::Code code)
+    void fail(Term term, RuntimeError::Code code)
     {
         ++errors;
         focusOnAnswer = true; // the pupil goes on where the answer is typed
-        lastErrorSource = QString::fromLatin1(source);
+        lastErrorTerm = term;
         lastErrorCode = code;
     }
 
@@ -165,16 +165,16 @@ struct Model
     {
         const Reading b = readNumber(text[BoxB]);
         if (!b.ok)
-            return fail("b", b.error);
+            return fail(Term::Subtrahend, b.error);
         const Reading a = readNumber(text[BoxA]);
         if (!a.ok)
-            return fail("a", a.error);
+            return fail(Term::Minuend, a.error);
         const int difference = a.value - b.value;
         if (difference < -32768 || difference > 32767)
-            return fail("", RuntimeError::Code::Overflow);
+            return fail(Term::Difference, RuntimeError::Code::Overflow);
         const Reading c = readNumber(text[BoxC]);
         if (!c.ok)
-            return fail("c", c.error);
+            return fail(Term::Answer, c.error);
         if (c.value == difference) {
             text[BoxD] = QString::fromUtf16(exercise::kCorrectVerdict);
             dColour = kCorrectColour;
@@ -629,12 +629,15 @@ private:
                        .arg(program->test.reporter.codes.size())
                        .arg(model.errors);
         } else if (model.errors > 0 &&
-                   (program->test.reporter.sources.back() != model.lastErrorSource ||
+                   (program->test.reporter.terms.back() != model.lastErrorTerm ||
                     program->test.reporter.codes.back() != model.lastErrorCode)) {
-            out << u"the last error came from \"%1\" with code %2, expected "
-                   "\"%3\" with code %4"_s.arg(program->test.reporter.sources.back())
+            auto where = [](std::optional<Term> term) {
+                return term ? QString::number(int(*term)) : u"nowhere"_s;
+            };
+            out << u"the last error came from term %1 with code %2, expected "
+                   "term %3 with code %4"_s.arg(where(program->test.reporter.terms.back()))
                        .arg(int(program->test.reporter.codes.back()))
-                       .arg(model.lastErrorSource)
+                       .arg(where(model.lastErrorTerm))
                        .arg(int(model.lastErrorCode));
         }
         return out.join(u"; "_s);

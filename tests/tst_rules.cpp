@@ -12,11 +12,14 @@
 
 using namespace Qt::StringLiterals;
 
+using afairesi::JudgingError;
 using afairesi::RuntimeError;
+using afairesi::Term;
 using afairesi::Verdict;
 using Code = afairesi::RuntimeError::Code;
 
 Q_DECLARE_METATYPE(afairesi::RuntimeError::Code)
+Q_DECLARE_METATYPE(afairesi::Term)
 Q_DECLARE_METATYPE(afairesi::Verdict)
 
 namespace afairesi {
@@ -24,6 +27,20 @@ namespace afairesi {
 char *toString(Verdict verdict)
 {
     return qstrdup(verdict == Verdict::Correct ? "Correct" : "Wrong");
+}
+char *toString(Term term)
+{
+    switch (term) {
+    case Term::Minuend:
+        return qstrdup("Minuend");
+    case Term::Subtrahend:
+        return qstrdup("Subtrahend");
+    case Term::Difference:
+        return qstrdup("Difference");
+    case Term::Answer:
+        return qstrdup("Answer");
+    }
+    return qstrdup("?");
 }
 } // namespace afairesi
 
@@ -163,36 +180,38 @@ void tst_Rules::judgeNamesTheFirstFailure_data()
     QTest::addColumn<QString>("subtrahend");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<Code>("code");
-    QTest::addColumn<QString>("source");
+    QTest::addColumn<Term>("term");
     QTest::addColumn<bool>("emptyText");
 
     const auto row = [](const char *name, const char *a, const char *b, const char *c, Code code,
-                        const char *source, bool emptyText = false) {
+                        Term term, bool emptyText = false) {
         QTest::newRow(name) << QString::fromLatin1(a) << QString::fromLatin1(b)
-                            << QString::fromLatin1(c) << code << QString::fromLatin1(source)
-                            << emptyText;
+                            << QString::fromLatin1(c) << code << term << emptyText;
     };
-    row("empty subtrahend", "10", "", "7", Code::TypeMismatch, "b", true);
-    row("blank subtrahend", "10", "  ", "7", Code::TypeMismatch, "b", true);
-    row("empty answer", "10", "3", "", Code::TypeMismatch, "c", true);
-    row("tab as answer", "10", "3", "\t", Code::TypeMismatch, "c", true);
-    row("empty minuend", "", "3", "7", Code::TypeMismatch, "a", true);
-    row("letters as answer", "10", "3", "abc", Code::TypeMismatch, "c");
-    row("decimal answer", "10", "3", "7.5", Code::TypeMismatch, "c");
-    row("lone minus as answer", "10", "3", "-", Code::TypeMismatch, "c");
-    row("answer too large", "10", "3", "99999", Code::Overflow, "c");
-    row("answer just too large", "10", "3", "32768", Code::Overflow, "c");
-    row("subtrahend too large", "10", "40000", "7", Code::Overflow, "b");
-    row("minuend too large", "40000", "3", "7", Code::Overflow, "a");
-    row("all three bad: subtrahend first", "x", "y", "z", Code::TypeMismatch, "b");
-    row("empty subtrahend before bad minuend", "x", "", "z", Code::TypeMismatch, "b", true);
-    row("minuend before answer", "abc", "3", "x", Code::TypeMismatch, "a");
-    row("minuend overflow before answer mismatch", "99999", "3", "x", Code::Overflow, "a");
-    // The difference leaves the range: no box to name, and it wins over a bad answer.
-    row("difference below smallest", "-32768", "1", "5", Code::Overflow, "");
-    row("difference above largest", "32767", "-1", "5", Code::Overflow, "");
-    row("difference overflow before bad answer", "-32768", "1", "abc", Code::Overflow, "");
-    row("difference overflow before empty answer", "-32768", "1", "", Code::Overflow, "");
+    const Term minuend = Term::Minuend, subtrahend = Term::Subtrahend, answer = Term::Answer;
+    row("empty subtrahend", "10", "", "7", Code::TypeMismatch, subtrahend, true);
+    row("blank subtrahend", "10", "  ", "7", Code::TypeMismatch, subtrahend, true);
+    row("empty answer", "10", "3", "", Code::TypeMismatch, answer, true);
+    row("tab as answer", "10", "3", "\t", Code::TypeMismatch, answer, true);
+    row("empty minuend", "", "3", "7", Code::TypeMismatch, minuend, true);
+    row("letters as answer", "10", "3", "abc", Code::TypeMismatch, answer);
+    row("decimal answer", "10", "3", "7.5", Code::TypeMismatch, answer);
+    row("lone minus as answer", "10", "3", "-", Code::TypeMismatch, answer);
+    row("answer too large", "10", "3", "99999", Code::Overflow, answer);
+    row("answer just too large", "10", "3", "32768", Code::Overflow, answer);
+    row("subtrahend too large", "10", "40000", "7", Code::Overflow, subtrahend);
+    row("minuend too large", "40000", "3", "7", Code::Overflow, minuend);
+    row("all three bad: subtrahend first", "x", "y", "z", Code::TypeMismatch, subtrahend);
+    row("empty subtrahend before bad minuend", "x", "", "z", Code::TypeMismatch, subtrahend, true);
+    row("minuend before answer", "abc", "3", "x", Code::TypeMismatch, minuend);
+    row("minuend overflow before answer mismatch", "99999", "3", "x", Code::Overflow, minuend);
+    // The difference leaves the range: it names no box, and it wins over a bad answer.
+    row("difference below smallest", "-32768", "1", "5", Code::Overflow, Term::Difference);
+    row("difference above largest", "32767", "-1", "5", Code::Overflow, Term::Difference);
+    row("difference overflow before bad answer", "-32768", "1", "abc", Code::Overflow,
+        Term::Difference);
+    row("difference overflow before empty answer", "-32768", "1", "", Code::Overflow,
+        Term::Difference);
 }
 
 void tst_Rules::judgeNamesTheFirstFailure()
@@ -201,19 +220,19 @@ void tst_Rules::judgeNamesTheFirstFailure()
     QFETCH(QString, subtrahend);
     QFETCH(QString, answer);
     QFETCH(Code, code);
-    QFETCH(QString, source);
+    QFETCH(Term, term);
     QFETCH(bool, emptyText);
 
-    std::optional<RuntimeError> error;
+    std::optional<JudgingError> error;
     try {
         const Verdict verdict = afairesi::judge(minuend, subtrahend, answer);
         QFAIL(qPrintable(u"judged %1 instead of failing"_s.arg(
             verdict == Verdict::Correct ? u"correct"_s : u"wrong"_s)));
-    } catch (const RuntimeError &e) {
+    } catch (const JudgingError &e) {
         error = e;
     }
     QCOMPARE(error->code(), code);
-    QCOMPARE(error->source(), source);
+    QCOMPARE(error->term(), term);
     QCOMPARE(error->emptyText(), emptyText);
 }
 

@@ -5,11 +5,14 @@
 #include "fonts.h"
 #include "form1_layout.h"
 #include "form2_layout.h"
+#include "idle.h"
 #include "windows.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QSignalSpy>
 #include <QTextLayout>
 #include <QtTest>
 #include <vector>
@@ -67,7 +70,12 @@ std::vector<std::pair<QString, int>> twipsOf(const FormLayout &layout)
     return all;
 }
 
+// How a text box is given its font, its text and its visibility.
+enum class Order { FontThenText, TextThenFont, ShownLater, DrawnOffScreen };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Order)
 
 class tst_Runtime : public QObject
 {
@@ -105,17 +113,133 @@ private Q_SLOTS:
                          qPrintable(name + u": " + QString::number(twips)));
     }
 
+    // A box shows its text whatever order it was given its font, text and visibility in, in
+    // the off-screen drawing that gets a window ready too; once shown, a screen reader reads
+    // it, and meanwhile a hidden box holds its text for the program.
+    void aTextBoxShowsItsTextWhateverTheOrder_data()
+    {
+        QTest::addColumn<Order>("order");
+        QTest::newRow("font, then text") << Order::FontThenText;
+        QTest::newRow("text, then font") << Order::TextThenFont;
+        QTest::newRow("hidden, shown later") << Order::ShownLater;
+        QTest::newRow("drawn off screen") << Order::DrawnOffScreen;
+    }
+    void aTextBoxShowsItsTextWhateverTheOrder()
+    {
+        QFETCH(Order, order);
+        const QString text = u"Καλή αρχή"_s;
+        const QFont font = makeFont(form2::kPalatino14Bold);
+        QWidget window;
+        window.resize(220, 150);
+        TextBox reference(&window), box(&window), empty(&window);
+        reference.setGeometry(0, 0, 200, 40);
+        box.setGeometry(0, 50, 200, 40);
+        empty.setGeometry(0, 100, 200, 40);
+        reference.setFont(font);
+        reference.setText(text);
+        empty.setFont(font);
+        if (order == Order::ShownLater)
+            box.hide();
+        if (order == Order::TextThenFont) {
+            box.setText(text);
+            box.setFont(font);
+        } else {
+            box.setFont(font);
+            box.setText(text);
+        }
+        QCOMPARE(box.Text(), text);
+        if (order == Order::DrawnOffScreen) {
+            const QImage drawn = window.grab().toImage();
+            QCOMPARE(drawn.copy(box.geometry()), drawn.copy(reference.geometry()));
+            QVERIFY(drawn.copy(box.geometry()) != drawn.copy(empty.geometry()));
+        }
+        window.show();
+        if (order == Order::ShownLater) {
+            QVERIFY(!box.isVisible());
+            box.show();
+        }
+        const QImage shown = box.grab().toImage();
+        QCOMPARE(shown, reference.grab().toImage());
+        QVERIFY(shown != empty.grab().toImage());
+        QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Value), text);
+    }
+
+    // Idle work waits for the window's first paint on screen (a drawing off screen does not
+    // count), then runs in order, one step per pass of the event loop, steps that steps add
+    // included; a step whose context has gone is left out.
+    void idleWorkWaitsForTheFirstPaintAndTakesOneStepAPass()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        IdleQueue idle;
+        QSignalSpy started(&idle, &IdleQueue::started);
+        QSignalSpy finished(&idle, &IdleQueue::finished);
+        std::vector<int> ran;
+        auto *gone = new QObject;
+        idle.add([&] {
+            ran.push_back(1);
+            idle.add([&] { ran.push_back(4); });
+        });
+        idle.add([&] { ran.push_back(2); }, gone);
+        idle.add([&] { ran.push_back(3); });
+        delete gone;
+        idle.startAfterFirstPaint(window);
+        (void)window.grab();
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+        QVERIFY(ran.empty());
+        QCOMPARE(started.size(), 0);
+
+        window.show();
+        for (int pass = 0; pass < 50 && !idle.isFinished(); ++pass) {
+            const std::size_t before = ran.size();
+            QCoreApplication::processEvents();
+            QVERIFY(ran.size() - before <= 1);
+        }
+        QCOMPARE(ran, (std::vector{1, 3, 4}));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    // Draining runs every waiting step at once, painted or not; stopping drops them, and
+    // whatever is added afterwards.
+    void idleWorkCanBeDrainedOrStopped()
+    {
+        IdleQueue idle;
+        QSignalSpy finished(&idle, &IdleQueue::finished);
+        std::vector<int> ran;
+        idle.add([&] {
+            ran.push_back(1);
+            idle.add([&] { ran.push_back(2); });
+        });
+        idle.drain();
+        QCOMPARE(ran, (std::vector{1, 2}));
+        QVERIFY(idle.isFinished());
+        QCOMPARE(finished.size(), 1);
+
+        idle.add([&] { ran.push_back(3); });
+        QVERIFY(!idle.isFinished());
+        idle.stop();
+        idle.add([&] { ran.push_back(4); });
+        QVERIFY(idle.isFinished());
+        idle.drain();
+        QCOMPARE(ran, (std::vector{1, 2}));
+        QCOMPARE(finished.size(), 1);
+    }
+
     // End stops every timer of every window, hides them, runs its last step once, and no
-    // handler runs after it.
+    // handler and no idle work runs after it.
     void endEndsEverythingOnce()
     {
         test::Program program;
         QTest::mouseClick(&program.startControls().Command1, Qt::LeftButton);
         QTest::mouseClick(&program.exerciseControls().Command3, Qt::LeftButton);
+        QVERIFY(!program.test.run.idle().isFinished()); // nothing painted yet
         program.test.run.End();
         program.test.run.End();
         QCOMPARE(program.test.ends, 1);
         QVERIFY(program.test.run.hasEnded());
+        QVERIFY(program.test.run.idle().isFinished());
         for (QWidget *window :
              std::initializer_list<QWidget *>{&program.start(), &program.exercise()}) {
             QVERIFY(!window->isVisible());

@@ -22,7 +22,27 @@ void onSignal(int)
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
+void onSignalBeforeTheRun(int)
+{
+    ::_exit(0);
+}
+
+void handleTerminationSignals(void (*handler)(int))
+{
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
 } // namespace
+
+void endAtOnceWhenTheSystemAsks()
+{
+    handleTerminationSignals(onSignalBeforeTheRun);
+}
 
 void endWhenTheSystemAsks(std::function<void()> end)
 {
@@ -30,12 +50,7 @@ void endWhenTheSystemAsks(std::function<void()> end)
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
             return;
         notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
-        struct sigaction action = {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-            sigaction(signal, &action, nullptr);
+        handleTerminationSignals(onSignal);
     }
     // A later call hands the signals to its own end.
     notifier->disconnect();

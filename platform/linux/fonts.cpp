@@ -130,8 +130,8 @@ std::vector<std::string> readFolder(const std::string &folder, FaceSearch &searc
 }
 
 // Lets in the listed files and nothing else of the folders that hold them, and reads those
-// folders' entries from the cache. False when a folder has no cache that is up to date:
-// fontconfig would then read every font in it.
+// folders' entries from the cache. False when a folder has no cache that is up to date, or has
+// folders below it: fontconfig would then read every font in them, and write their caches.
 bool addFromTheCache(FcConfig *config, const std::vector<std::string> &files)
 {
     std::string xml = "<fontconfig><selectfont><acceptfont>";
@@ -148,7 +148,12 @@ bool addFromTheCache(FcConfig *config, const std::vector<std::string> &files)
         FcCache *cache = FcDirCacheLoad(fc(folder), config, nullptr);
         if (!cache)
             return false;
+        // Adding a folder adds its subfolders too, each from its cache or, where that is out of
+        // date, by reading every font in it and writing a new cache.
+        const bool hasSubfolders = FcCacheNumSubdir(cache) > 0;
         FcDirCacheUnload(cache);
+        if (hasSubfolders)
+            return false;
     }
     for (const std::string &folder : folders)
         if (!FcConfigAppFontAddDir(config, fc(folder)))
@@ -191,6 +196,86 @@ FcConfig *configurationHolding(const std::vector<std::string> &files, const Plac
         return config;
     FcConfigDestroy(config);
     return nullptr;
+}
+
+// The fonts of folder and of every folder below it, added to config without writing a cache: a
+// folder whose cache (and whose every subfolder's cache) is up to date is added from it, the
+// others font file by font file. fontconfig itself would write a cache for a folder whose cache
+// is missing or out of date.
+void addWithoutWriting(FcConfig *config, const std::string &folder, std::set<std::string> &seen)
+{
+    std::error_code error;
+    if (!seen.insert(std::filesystem::canonical(folder, error).string()).second || error)
+        return; // a folder reached twice, through a link
+    std::vector<std::string> subfolders;
+    bool cached = false;
+    if (FcCache *cache = FcDirCacheLoad(fc(folder), config, nullptr)) {
+        cached = true;
+        for (int s = 0; s < FcCacheNumSubdir(cache); ++s)
+            subfolders.emplace_back(reinterpret_cast<const char *>(FcCacheSubdir(cache, s)));
+        FcDirCacheUnload(cache);
+    }
+    if (cached && subfolders.empty()) {
+        FcConfigAppFontAddDir(config, fc(folder));
+        return;
+    }
+    subfolders.clear();
+    for (const auto &item : std::filesystem::directory_iterator(folder, error)) {
+        if (item.is_directory(error))
+            subfolders.push_back(item.path().string());
+        else
+            FcConfigAppFontAddFile(config, fc(item.path().string()));
+    }
+    for (const std::string &subfolder : subfolders)
+        addWithoutWriting(config, subfolder, seen);
+}
+
+// The system's own font configuration, with its fonts, made as fontconfig would make it but
+// without writing any cache: the program writes no file. fontconfig builds a configuration's
+// fonts from its font folders, and writes the cache of each folder whose cache is missing or out
+// of date; so the configuration made here has the system's rules but no font folder of its own,
+// and the fonts of the system's folders are added to it without writing.
+bool useTheSystemsFontsWithoutWriting()
+{
+    // The system's configuration, read to learn its font folders and where its rules lie; a
+    // configuration of fontconfig's own making would be built, and its caches written.
+    FcConfig *system = FcConfigCreate();
+    if (!system)
+        return false;
+    std::vector<std::string> folders;
+    std::string xml = "<fontconfig><cachedir>" + Places{}.cache +
+                      "</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir>";
+    if (FcConfigParseAndLoad(system, nullptr, FcTrue)) {
+        if (FcStrList *dirs = FcConfigGetFontDirs(system)) {
+            while (FcChar8 *dir = FcStrListNext(dirs))
+                folders.emplace_back(reinterpret_cast<const char *>(dir));
+            FcStrListDone(dirs);
+        }
+        if (FcChar8 *rules = FcConfigGetFilename(system, fc(std::string("conf.d")))) {
+            xml += "<include ignore_missing=\"yes\">" +
+                   QString::fromUtf8(reinterpret_cast<const char *>(rules))
+                       .toHtmlEscaped()
+                       .toStdString() +
+                   "</include>";
+            FcStrFree(rules);
+        }
+    }
+    FcConfigDestroy(system);
+    xml += "</fontconfig>";
+
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return false;
+    if (!FcConfigParseAndLoadFromMemory(config, fc(xml), FcFalse)) {
+        FcConfigDestroy(config);
+        return false;
+    }
+    std::set<std::string> seen;
+    for (const std::string &folder : folders)
+        addWithoutWriting(config, folder, seen);
+    const bool used = FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+    return used;
 }
 
 } // namespace
@@ -248,10 +333,14 @@ bool useOnlyTheseFaces(std::span<const Face> faces, const Places &places)
             qWarning("afairesi: the font %s %s is missing; drawing with the system's fonts "
                      "instead, which may look different",
                      faces[i].family, faces[i].style);
+            useTheSystemsFontsWithoutWriting();
             return false;
         }
     }
-    return useOnlyTheseFiles(files, places).has_value();
+    if (useOnlyTheseFiles(files, places))
+        return true;
+    useTheSystemsFontsWithoutWriting();
+    return false;
 }
 
 } // namespace font_setup

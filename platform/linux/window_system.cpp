@@ -3,10 +3,16 @@
 #include "platform.h"
 
 #include <QByteArray>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -20,15 +26,8 @@ namespace {
 QtMessageHandler qtHandler = nullptr;
 QString windowSystemTrouble;
 
-void whileOpening(QtMsgType type, const QMessageLogContext &context, const QString &message)
+[[noreturn]] void cannotOpenAWindow(const QString &why)
 {
-    if (type != QtFatalMsg) {
-        if (qstrncmp(context.category, "qt.qpa", 6) == 0)
-            windowSystemTrouble += u"\n  " + message;
-        else
-            qtHandler(type, context, message);
-        return;
-    }
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -38,8 +37,20 @@ void whileOpening(QtMsgType type, const QMessageLogContext &context, const QStri
         "QT_QPA_PLATFORM=\"%s\"):%s\nStart it from a desktop session, or set DISPLAY "
         "to a running X server.\n",
         display.constData(), wayland.constData(), platform.constData(),
-        qUtf8Printable(windowSystemTrouble.isEmpty() ? u"\n  " + message : windowSystemTrouble));
+        qUtf8Printable(windowSystemTrouble.isEmpty() ? u"\n  " + why : windowSystemTrouble));
     std::_Exit(1);
+}
+
+void whileOpening(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (qstrncmp(context.category, "qt.qpa", 6) == 0)
+            windowSystemTrouble += u"\n  " + message;
+        else
+            qtHandler(type, context, message);
+        return;
+    }
+    cannotOpenAWindow(message);
 }
 
 } // namespace
@@ -62,9 +73,73 @@ void beginOpeningTheWindowSystem()
 
 void endOpeningTheWindowSystem()
 {
+    if (!QGuiApplication::primaryScreen())
+        cannotOpenAWindow(u"the window system has no screen"_s);
+    // It takes the window and calls it shown, but shows only what Vulkan draws.
+    if (QGuiApplication::platformName() == u"vkkhrdisplay")
+        cannotOpenAWindow(u"the vkkhrdisplay platform shows only Vulkan windows"_s);
     qInstallMessageHandler(qtHandler);
     if (!windowSystemTrouble.isEmpty()) // opened after all: what Qt said is still worth a word
         qWarning("afairesi: the window system said:%s", qUtf8Printable(windowSystemTrouble));
+}
+
+namespace {
+// Said from a signal handler: written whole, with nothing that could wait or allocate.
+constexpr char kNoWindowInTime[] =
+    "afairesi: no window came up in time: the window system opened but shows nothing. Start it "
+    "from a desktop session, or set DISPLAY to a running X server.\n";
+
+void onNoWindowInTime(int)
+{
+    [[maybe_unused]] const auto written =
+        ::write(STDERR_FILENO, kNoWindowInTime, sizeof kNoWindowInTime - 1);
+    ::_exit(1);
+}
+} // namespace
+
+// The alarm needs neither a thread nor the event loop, which a stuck start may never reach.
+void expectTheFirstWindowWithin(int seconds)
+{
+    struct sigaction action = {};
+    action.sa_handler = onNoWindowInTime;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
+    ::alarm(unsigned(seconds));
+}
+
+namespace {
+// Ends the countdown once the window is on screen: painting it into its image is not enough,
+// as some platforms take a window they cannot show.
+class OnScreen final : public QObject
+{
+public:
+    explicit OnScreen(QWindow &window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && m_window.isExposed()) {
+            ::alarm(0);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWindow &m_window;
+};
+} // namespace
+
+void theFirstWindowIs(QWidget &window)
+{
+    window.winId(); // its window, made now if it has none yet
+    if (window.windowHandle()->isExposed())
+        ::alarm(0);
+    else
+        new OnScreen(*window.windowHandle());
 }
 
 } // namespace afairesi::platform

@@ -51,6 +51,11 @@ SessionEnd *sessionEnd = nullptr;
 
 } // namespace
 
+// Windows asks a program to end only through the messages of its windows, which are read in the
+// event loop; a program that does not answer is ended by Windows itself. Before the run there
+// is nothing to add.
+void endAtOnceWhenTheSystemAsks() {}
+
 void endWhenTheSystemAsks(std::function<void()> end)
 {
     if (!sessionEnd) {

@@ -3,10 +3,14 @@
 #include "platform.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <windows.h>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +59,75 @@ void endOpeningTheWindowSystem()
     qInstallMessageHandler(qtHandler);
     if (!windowSystemTrouble.isEmpty()) // opened after all: what Qt said is still worth a word
         qWarning("afairesi: the window system said:%s", qUtf8Printable(windowSystemTrouble));
+}
+
+} // namespace afairesi::platform
+
+namespace afairesi::platform {
+
+namespace {
+
+// A timer of the system's thread pool: it needs neither the event loop, which a stuck start
+// may never reach, nor a thread of the program's own.
+HANDLE firstWindowTimer = nullptr;
+
+void CALLBACK onNoWindowInTime(PVOID, BOOLEAN)
+{
+    std::fputs("afairesi: no window came up in time: the window system opened but shows "
+               "nothing.\n",
+               stderr);
+    std::fflush(stderr);
+    ::ExitProcess(1);
+}
+
+void stopTheCountdown()
+{
+    if (!firstWindowTimer)
+        return;
+    // Waits for a callback already running; none runs once the window is on screen.
+    ::DeleteTimerQueueTimer(nullptr, firstWindowTimer, INVALID_HANDLE_VALUE);
+    firstWindowTimer = nullptr;
+}
+
+// Ends the countdown once the window is on screen.
+class OnScreen final : public QObject
+{
+public:
+    explicit OnScreen(QWindow &window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && m_window.isExposed()) {
+            stopTheCountdown();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWindow &m_window;
+};
+
+} // namespace
+
+void expectTheFirstWindowWithin(int seconds)
+{
+    stopTheCountdown();
+    ::CreateTimerQueueTimer(&firstWindowTimer, nullptr, onNoWindowInTime, nullptr,
+                            DWORD(seconds) * 1000, 0, WT_EXECUTEONLYONCE);
+}
+
+void theFirstWindowIs(QWidget &window)
+{
+    window.winId(); // its window, made now if it has none yet
+    if (window.windowHandle()->isExposed())
+        stopTheCountdown();
+    else
+        new OnScreen(*window.windowHandle());
 }
 
 } // namespace afairesi::platform

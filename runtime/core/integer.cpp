@@ -8,10 +8,40 @@
 namespace afairesi {
 
 namespace {
-bool isBlank(QChar ch)
+// What may stand around a number: what looks like nothing or like a blank. Characters that
+// draw nothing (format characters such as a zero-width space or a direction mark) and the
+// no-break spaces come with a pasted number as easily as a blank does.
+bool isBlank(char32_t ch)
 {
-    return ch == u' ' || ch == u'\t';
+    switch (ch) {
+    case u' ':
+    case u'\t':
+    case 0x00A0: // no-break space
+    case 0x2007: // figure space
+    case 0x202F: // narrow no-break space
+        return true;
+    default:
+        return QChar::category(ch) == QChar::Other_Format;
+    }
 }
+// How many UTF-16 units the blank that begins at, or ends before, index takes: 0 for none.
+qsizetype blankAfter(QStringView text, qsizetype index, qsizetype end)
+{
+    const QChar ch = text[index];
+    if (ch.isHighSurrogate() && index + 1 < end && text[index + 1].isLowSurrogate())
+        return isBlank(QChar::surrogateToUcs4(ch, text[index + 1])) ? 2 : 0;
+    return isBlank(ch.unicode()) ? 1 : 0;
+}
+qsizetype blankBefore(QStringView text, qsizetype index, qsizetype begin)
+{
+    const QChar ch = text[index - 1];
+    if (ch.isLowSurrogate() && index - 1 > begin && text[index - 2].isHighSurrogate())
+        return isBlank(QChar::surrogateToUcs4(text[index - 2], ch)) ? 2 : 0;
+    return isBlank(ch.unicode()) ? 1 : 0;
+}
+// A right-to-left override before a number shows its characters in reverse: "12" after it
+// looks like "21". Such a number is not what the pupil sees.
+constexpr char16_t kRightToLeftOverride = 0x202E;
 bool isAsciiDigit(QChar ch)
 {
     return ch >= u'0' && ch <= u'9';
@@ -24,12 +54,14 @@ Integer toInteger(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
+    for (qsizetype n; begin < end && (n = blankAfter(text, begin, end)) > 0;)
+        begin += n;
+    for (qsizetype n; end > begin && (n = blankBefore(text, end, begin)) > 0;)
+        end -= n;
     if (begin == end)
-        throw RuntimeError(RuntimeError::Code::TypeMismatch, {}, true);
+        throw RuntimeError(RuntimeError::Code::TypeMismatch, true);
+    if (end - begin > 1 && text.first(begin).contains(QChar(kRightToLeftOverride)))
+        throw RuntimeError(RuntimeError::Code::TypeMismatch);
 
     bool negative = false;
     if (text[begin] == u'+' || text[begin] == u'-') {

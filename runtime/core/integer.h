@@ -13,8 +13,11 @@ namespace afairesi {
 using Integer = std::int16_t;
 
 // Text to Integer. A number is: optional blanks, an optional sign, one or more ASCII digits,
-// optional blanks. Leading zeros are fine. Anything else (the empty text, blanks only, a
-// decimal point, non-ASCII digits) raises a type mismatch; a number outside
+// optional blanks. Blanks are spaces, tabs, no-break spaces (U+00A0, U+2007, U+202F) and the
+// characters that draw nothing (Unicode format characters, such as U+200B or U+FEFF). Leading
+// zeros are fine. Anything else (the empty text, blanks only, a blank between the digits, a
+// decimal point, non-ASCII digits, a right-to-left override before a number of more than one
+// character, which would show it reversed) raises a type mismatch; a number outside
 // -32768..32767 raises an overflow, however many digits it has.
 Integer toInteger(QStringView text);
 

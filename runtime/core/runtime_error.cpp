@@ -12,19 +12,15 @@ const char *describe(RuntimeError::Code code)
         return "overflow";
     case RuntimeError::Code::FloatingPoint:
         return "floating-point error";
+    case RuntimeError::Code::TextTooLong:
+        return "text too long";
     }
     return "run-time error";
 }
 } // namespace
 
-RuntimeError::RuntimeError(Code code, QString source, bool emptyText)
-    : std::runtime_error(describe(code)), m_code(code), m_source(std::move(source)),
-      m_emptyText(emptyText)
+RuntimeError::RuntimeError(Code code, bool emptyText)
+    : std::runtime_error(describe(code)), m_code(code), m_emptyText(emptyText)
 {}
-
-RuntimeError RuntimeError::from(const QString &source) const
-{
-    return RuntimeError(m_code, source, m_emptyText);
-}
 
 } // namespace afairesi

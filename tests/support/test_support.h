@@ -5,6 +5,7 @@
 
 #include "random_source.h"
 #include "reference.h"
+#include "rules.h"
 #include "run.h"
 #include "runtime_error.h"
 #include "startup.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
+#include <optional>
 #include <vector>
 
 namespace afairesi::test {
@@ -49,14 +51,16 @@ private:
 class RecordingReporter final : public ErrorReporter
 {
 public:
-    void report(Form &, const RuntimeError &error, const QString &message) override
+    void report(QWidget &, const QRect &, const RuntimeError &error,
+                const QString &message) override
     {
         codes.push_back(error.code());
-        sources.push_back(error.source());
+        const auto *judging = dynamic_cast<const JudgingError *>(&error);
+        terms.push_back(judging ? std::optional(judging->term()) : std::nullopt);
         messages.push_back(message);
     }
     std::vector<RuntimeError::Code> codes;
-    std::vector<QString> sources;
+    std::vector<std::optional<Term>> terms; // where judging failed; none for other errors
     std::vector<QString> messages;
 };
 
@@ -75,13 +79,6 @@ QString textProblem(const QWidget &control, const QString &text, int margin);
 
 // Types text key by key, Greek letters included.
 void typeText(QWidget &widget, const QString &text);
-
-// What the builder adds to a window besides the controls of its layout (the line layer, the
-// focus frame, the announcer), found by its name; null when the window has none of that name.
-template <typename T = QWidget> T *findControl(QObject &window, const char *name)
-{
-    return window.findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
 
 } // namespace afairesi::test
 
