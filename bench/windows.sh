@@ -38,8 +38,8 @@ figure "afairesi.exe, stripped" "$(megabytes build-windows/afairesi.exe)" MiB 15
 figure "afairesi-$version-setup.exe" "$(megabytes "build-windows/afairesi-$version-setup.exe")" MiB 8
 printf '%-52s %8s MiB\n' "afairesi-$version-windows.zip" "$(megabytes "build-windows/afairesi-$version-windows.zip")"
 
-# shellcheck source=scripts/wine-session.sh
-source scripts/wine-session.sh
+# shellcheck source=scripts/lib/wine-session.sh
+source scripts/lib/wine-session.sh
 wine_session_start 1024x768
 
 echo "== start-up under Wine, to the start window's first paint ($runs runs each)"

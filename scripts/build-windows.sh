@@ -85,10 +85,10 @@ build_qt() {
     if [[ -f /etc/apt/sources.list ]]; then
         sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$apt/sources.list"
     fi
-    local parts
-    for parts in /etc/apt/sources.list.d/debian.sources; do
-        [[ -f $parts ]] && sed 's/^Types:.*/Types: deb-src/' "$parts" >"$apt/sources.list.d/${parts##*/}"
-    done
+    local parts=/etc/apt/sources.list.d/debian.sources
+    if [[ -f $parts ]]; then
+        sed 's/^Types:.*/Types: deb-src/' "$parts" >"$apt/sources.list.d/${parts##*/}"
+    fi
     local apt_options=(-o Dir::Etc::SourceList="$apt/sources.list"
         -o Dir::Etc::SourceParts="$apt/sources.list.d"
         -o Dir::State::Lists="$apt/lists"
@@ -133,7 +133,7 @@ configure() {
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >"$folder/configure.log"
 }
 
-build=build-windows
+build="build-windows"
 echo "== afairesi for Windows in $build/"
 configure "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DAFAIRESI_BUILD_TESTS=OFF
 cmake --build "$build" -j"$jobs" --target afairesi

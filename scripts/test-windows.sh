@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
+# The checks are given as code, run by eval in check and within: what they name is expanded
+# when they run, and the helpers they call are called from there.
+# shellcheck disable=SC2016,SC2034,SC2317
 # Builds the program for Windows (scripts/build-windows.sh) and proves it under Wine, on a
 # private X server with a window manager:
 #   - every QtTest program, cross-built and run by ctest through Wine, headless (offscreen)
 #     as on Linux;
 #   - a round in a real window, driven with xdotool and read by pixels: both windows open at the
 #     design's place, a wrong and a right answer show the red and green verdicts and count in
-#     their tallies, the return to the start window keeps the tallies, the close boxes behave
-#     as on Linux, the end of the session ends the run, and Alt+F4 on the start window ends it
+#     their tallies, the return to the start window keeps the tallies, the close boxes and
+#     Alt+F4 behave as on Linux (a second request within the double-click's time is the
+#     first's), the end of the session ends the run, and Alt+F4 on the start window ends it
 #     with status 0;
 #   - the installer installs and uninstalls silently, and the installed program starts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 
 scripts/setup-debian.sh wine64 wine fonts-wine xvfb openbox xdotool wmctrl x11-utils imagemagick
 scripts/build-windows.sh --tests
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build-windows/CMakeCache.txt)
 
-# shellcheck source=scripts/wine-session.sh
-source scripts/wine-session.sh
+# shellcheck source=scripts/lib/wine-session.sh
+source scripts/lib/wine-session.sh
 wine_session_start 1024x768
 
 failed=0
@@ -130,23 +133,30 @@ check "the exercise window's close box goes back to the start window" within 10 
 check "and the program runs on" running
 click Form2 172 136
 check "and the tallies are still kept" within 5 eval 'shown Form1 && [[ $(box_of Form1 $correct_tally)$(box_of Form1 $wrong_tally) == "$tallies" ]]'
-wmctrl -c Form1
-within 10 shown Form2 || true
+# Alt+F4 twice, 200 ms apart: the first closes the exercise window, the second reaches the
+# start window within the double-click's time and is taken as the same request.
+xdotool windowactivate --sync "$(window_of Form1)" key alt+F4 sleep 0.2 key alt+F4
+sleep 0.5
+check "Alt+F4 pressed twice quickly leaves the start window shown" \
+    eval 'running && shown Form2 && hidden Form1'
 
+sleep 1 # the double-click's time is long over
 xdotool windowactivate --sync "$(window_of Form2)" key alt+F4
-check "Alt+F4 on the start window ends the program" within 15 eval '! running'
-status=0
-wait "$program" || status=$?
-check "with status 0" test "$status" -eq 0
+# ended_with_status_0 WHAT: the program has ended, or is stopped; it ended with status 0.
+ended_with_status_0() {
+    check "$1" within 15 eval '! running'
+    running && kill "$program"
+    status=0
+    wait "$program" || status=$?
+    check "with status 0" test "$status" -eq 0
+}
+ended_with_status_0 "Alt+F4 on the start window ends the program"
 
 wine_session_run build-windows/afairesi.exe >"$work/close.log" 2>&1 &
 program=$!
 check "the program starts again" within 30 shown Form2
 wmctrl -c Form2
-check "the start window's close box ends the program" within 15 eval '! running'
-status=0
-wait "$program" || status=$?
-check "with status 0" test "$status" -eq 0
+ended_with_status_0 "the start window's close box ends the program"
 
 wine_session_run build-windows/afairesi.exe >"$work/session.log" 2>&1 &
 program=$!
@@ -154,10 +164,7 @@ check "the program starts once more" within 30 shown Form2
 click Form2 172 136
 within 10 shown Form1 || true
 wine_session_run wineboot --end-session >/dev/null 2>&1 || true
-check "the end of the session ends the program" within 15 eval '! running'
-status=0
-wait "$program" || status=$?
-check "with status 0" test "$status" -eq 0
+ended_with_status_0 "the end of the session ends the program"
 
 echo "== the installer, under Wine"
 installed=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Afairesi

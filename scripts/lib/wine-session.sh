@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run the Windows build under Wine (scripts/test-windows.sh,
 # bench/windows.sh): a private Wine prefix set to Windows 10, kept in the cache, and a private
 # X server (Xvfb, 1024 × 768) with openbox as its window manager, both ended on exit.
@@ -5,12 +6,16 @@
 #   wine_session_start [WIDTHxHEIGHT]   after it: DISPLAY, WINEPREFIX, $wine, $work
 #   wine_session_run ARGS...            wine64 ARGS, its status returned
 
+# shellcheck source=scripts/lib/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
 wine=/usr/lib/wine/wine64 # the wine wrapper would want the 32-bit half as well
 wine_pids=()
 
 wine_session_stop() {
     WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
     for pid in "${wine_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_xvfb
     rm -rf "$work"
 }
 
@@ -24,10 +29,7 @@ wine_session_start() {
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
     export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/afairesi/wine-win10
 
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-    wine_pids+=($!)
-    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-    export DISPLAY=:$(<"$work/display")
+    start_xvfb "$work" "${screen}x24"
     openbox --sm-disable >/dev/null 2>&1 &
     wine_pids+=($!)
     for _ in $(seq 100); do
