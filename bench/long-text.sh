@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${BENCH_SECONDS:-10}
 build=${BENCH_BUILD_DIR:-build-bench}
-scripts/setup-debian.sh xvfb xdotool
+scripts/setup-debian.sh --tests xvfb xdotool
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAFAIRESI_BUILD_TESTS=OFF \
     -DAFAIRESI_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench-measure >/dev/null

@@ -30,7 +30,7 @@ out=$build/bench-results
 
 # --- Tools and build -------------------------------------------------------------------------
 
-scripts/setup-debian.sh hyperfine valgrind xvfb xdotool time jq binutils
+scripts/setup-debian.sh --tests hyperfine valgrind xvfb xdotool time jq binutils
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAFAIRESI_BUILD_TESTS=OFF \
     -DAFAIRESI_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target afairesi bench-measure bench-floor bench-ticks >/dev/null

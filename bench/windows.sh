@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${BENCH_RUNS:-20}
-scripts/setup-debian.sh wine64 wine fonts-wine xvfb openbox xdotool wmctrl x11-utils \
+scripts/setup-debian.sh --tests wine64 wine fonts-wine xvfb openbox xdotool wmctrl x11-utils \
     imagemagick hyperfine python3
 scripts/build-windows.sh --bench >/dev/null
 # The Linux build the screenshots are compared with, as scripts/run.sh makes it.

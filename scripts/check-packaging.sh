@@ -61,7 +61,7 @@ quietly() {
 
 extra_packages=()
 $with_chroot && extra_packages+=(debootstrap)
-scripts/setup-debian.sh "${extra_packages[@]}"
+scripts/setup-debian.sh --tests "${extra_packages[@]}"
 
 echo "== release build in $build/"
 mkdir -p "$build"

@@ -284,7 +284,7 @@ program=${1:-build/app/afairesi}
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug && cmake --build build"
 program=$(realpath "$program")
 
-scripts/setup-debian.sh orca speech-dispatcher speech-dispatcher-espeak-ng \
+scripts/setup-debian.sh --tests orca speech-dispatcher speech-dispatcher-espeak-ng \
     speech-dispatcher-audio-plugins espeak-ng openbox xdotool at-spi2-core xvfb x11-utils dbus \
     python3-pyatspi
 

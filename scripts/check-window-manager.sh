@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 . scripts/lib/xvfb.sh
 
 program=$(realpath "${1:-build/app/afairesi}")
-scripts/setup-debian.sh xvfb openbox xdotool wmctrl x11-utils
+scripts/setup-debian.sh --tests xvfb openbox xdotool wmctrl x11-utils
 
 work=$(mktemp -d)
 pids=()

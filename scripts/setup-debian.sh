@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive, whatever the build, the tests and the program need and
-# the machine does not have yet, and any packages named as arguments. Safe to run again: it
-# installs nothing twice. Without root and without sudo it prints the exact command to run
-# and fails. Works on Debian 12 and 13: what the program needs at run time, which a release
-# may name differently, comes from packaging/debian-depends.
+# Installs, from Debian's archive, whatever building and running the program need and the
+# machine does not have yet, and any packages named as arguments; with --tests first, also
+# what the tests and checks need. Safe to run again: it installs nothing twice. Without root
+# and without sudo it prints the exact command to run and fails. Works on Debian 12 and 13:
+# what the program needs at run time, which a release may name differently, comes from
+# packaging/debian-depends.
+#
+#   scripts/setup-debian.sh [--tests] [PACKAGE...]
 set -euo pipefail
 # shellcheck source=scripts/lib/debian-depends.sh
 . "$(dirname "$0")/lib/debian-depends.sh"
@@ -12,16 +15,21 @@ depends=$(debian_depends "$(dirname "$0")/../packaging/debian-depends")
 mapfile -t run_time <<<"$depends"
 packages=(
     cmake g++ make                      # the build
-    qt6-base-dev                        # Qt 6 Widgets and Qt Test
-    qt6-base-private-dev                # the tests listen as a screen reader would
+    qt6-base-dev                        # Qt 6 Widgets
     qt6-tools-dev qt6-l10n-tools        # lrelease, for the Greek of Qt's own texts
     libfontconfig-dev                   # the program gives fontconfig its own font files
     "${run_time[@]}"                    # the platform plugins and the fonts the windows use
-    desktop-file-utils appstream        # the validators of the desktop entry and metainfo
-    dpkg-dev file                       # dpkg-shlibdeps and file, for the Debian package's dependencies
-    clang-format shellcheck             # the checks of the code's format and of the scripts
-    "$@"
 )
+if [[ ${1-} == --tests ]]; then
+    shift
+    packages+=(
+        qt6-base-private-dev            # the tests listen as a screen reader would
+        desktop-file-utils appstream    # the validators of the desktop entry and metainfo
+        dpkg-dev file                   # dpkg-shlibdeps and file, for the Debian package's dependencies
+        clang-format shellcheck         # the checks of the code's format and of the scripts
+    )
+fi
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

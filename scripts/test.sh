@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-debian.sh python3 librsvg2-bin netpbm libjpeg-turbo-progs
+scripts/setup-debian.sh --tests python3 librsvg2-bin netpbm libjpeg-turbo-progs
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
