@@ -97,7 +97,9 @@ shoot() {
     import -window "$(window_of Form1)" "$out/$name-exercise.png"
     xdotool windowactivate --sync "$(window_of Form1)" key alt+F4
     within 10 window_of Form2 >/dev/null
+    sleep 1 # a close within a double-click's time of coming back is taken as the same one
     xdotool windowactivate --sync "$(window_of Form2)" key alt+F4
+    within 10 eval "! kill -0 $pid" || kill "$pid"
     wait "$pid" || true
 }
 shoot linux build-release/app/afairesi
