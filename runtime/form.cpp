@@ -23,7 +23,7 @@ QMargins lastFrame;
 
 Form::Form(Run &run, const FormLayout &layout)
     : QWidget(nullptr, Qt::Window), m_run(run), m_built(buildForm(*this, layout)),
-      m_announcer(new Announcer(this))
+      m_announcer(new Announcer(this)), m_layoutPlace(geometry().topLeft())
 {
     setAccessibleKind(*m_announcer, AccessibleKind::Notification);
     for (QWidget *box : m_built.textBoxes) {
@@ -73,7 +73,8 @@ void Form::keepOnScreen(const QMargins &frame)
 {
     m_placedFrame = frame;
     const QRect client = geometry();
-    const QPoint place = placeOnScreen(client, frame, screen()->availableGeometry());
+    const QPoint place =
+        placeOnScreen(QRect(m_layoutPlace, client.size()), frame, screen()->availableGeometry());
     if (place != client.topLeft())
         setGeometry(QRect(place, client.size()));
 }

@@ -93,8 +93,8 @@ private:
     // A box refused what the pupil pasted or typed, as it would have grown too long: the
     // pupil is told so, and the focus stays in the box.
     void refuseTooLong();
-    // Moves the window by the least amount that keeps it whole on its screen's available area,
-    // inside a frame of these margins (placement.h).
+    // Places the window at its layout's place, or as near to it as keeps it whole on its
+    // screen's available area inside a frame of these margins (placement.h).
     void keepOnScreen(const QMargins &frame);
     // Keeps the window whole on its screen inside the frame that the window system has drawn.
     void followFrame();
@@ -102,6 +102,7 @@ private:
     Run &m_run;
     BuiltControls m_built;
     Announcer *m_announcer;
+    QPoint m_layoutPlace; // where the layout puts the client area
     bool m_loaded = false;
     bool m_activateWhenPainted = false;
     QMargins m_placedFrame; // the frame's margins that the window was last placed for

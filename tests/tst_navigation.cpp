@@ -56,7 +56,63 @@ private:
 private Q_SLOTS:
     void initTestCase() { test::setUpApplication(); }
     void init() { program = std::make_unique<test::Program>(std::vector<float>{0.3f}); }
-    void cleanup() { program.reset(); }
+    void cleanup()
+    {
+        program.reset();
+        QVERIFY(test::useScreen(QRect(0, 0, 1024, 768))); // as a test that changed it found it
+    }
+
+    // Where its layout's place does not fit the screen, each window moves by the least amount
+    // that shows all of it, frame included, as it first comes up and whenever it comes back;
+    // on 1024 × 768 and larger it keeps its layout's place. The start window is 700 × 561 and
+    // the exercise window 693 × 552, both at 186, 123; a frame here is 2 pixels on every side.
+    void windowsShowWholeOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<bool>("frames");
+        QTest::addColumn<QPoint>("startPlace");
+        QTest::addColumn<QPoint>("exercisePlace");
+        const QPoint layout(186, 123);
+        // clang-format off
+        QTest::newRow("1024 x 768")          << QRect(0, 0, 1024, 768) << true  << layout          << layout;
+        QTest::newRow("1024 x 768, no frame") << QRect(0, 0, 1024, 768) << false << layout          << layout;
+        QTest::newRow("just large enough")   << QRect(0, 0, 888, 686)  << true  << layout          << layout;
+        QTest::newRow("a pixel too small")   << QRect(0, 0, 887, 685)  << true  << QPoint(185, 122) << layout;
+        QTest::newRow("800 x 600")           << QRect(0, 0, 800, 600)  << true  << QPoint(98, 37)   << QPoint(105, 46);
+        QTest::newRow("800 x 600, no frame")  << QRect(0, 0, 800, 600)  << false << QPoint(100, 39)  << QPoint(107, 48);
+        QTest::newRow("a screen lower down") << QRect(0, 200, 1024, 768) << true << QPoint(186, 202) << QPoint(186, 202);
+        QTest::newRow("smaller than a window") << QRect(0, 0, 640, 480) << true << QPoint(2, 2)     << QPoint(2, 2);
+        QTest::newRow("smaller, no frame")   << QRect(0, 0, 640, 480)  << false << QPoint(0, 0)     << QPoint(0, 0);
+        // clang-format on
+    }
+    void windowsShowWholeOnTheScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(bool, frames);
+        QFETCH(QPoint, startPlace);
+        QFETCH(QPoint, exercisePlace);
+        program.reset();
+        QVERIFY(test::useScreen(screen, frames));
+        program = std::make_unique<test::Program>();
+        // A window follows its frame once it has been drawn in it.
+        auto placed = [&](QWidget &window, QPoint place) {
+            if (!QTest::qWaitForWindowExposed(&window))
+                return false;
+            QCoreApplication::processEvents();
+            const bool whole = screen.contains(window.frameGeometry()) ||
+                               window.frameGeometry().topLeft() == screen.topLeft();
+            return window.geometry().topLeft() == place && whole;
+        };
+        for (int round = 0; round < 2; ++round) { // as the windows come up, and come back
+            QVERIFY2(placed(start(), startPlace),
+                     qPrintable(u"start window at %1, %2"_s.arg(start().x()).arg(start().y())));
+            press(startUi().Command1);
+            QVERIFY2(
+                placed(exercise(), exercisePlace),
+                qPrintable(u"exercise window at %1, %2"_s.arg(exercise().x()).arg(exercise().y())));
+            press(exerciseUi().Command3);
+        }
+    }
 
     void windowsShowTheProgramsIconAndName()
     {
