@@ -681,6 +681,60 @@ private Q_SLOTS:
         QCOMPARE(window.focusWidget(), &controls.c);
     }
 
+    // A key held down on «ΕΛΕΓΧΟΣ» with no answer brings the message, and goes on repeating into
+    // it for as long as it is held: the message stays until a key is let go and pressed afresh,
+    // and then it closes and the pupil goes on in the answer box.
+    void aHeldKeyDoesNotCloseTheMessage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    }
+    void aHeldKeyDoesNotCloseTheMessage()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        Run run; // with the program's own reporter
+        Form1 window(run, random);
+        test::Form1Controls controls(window);
+        window.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(&controls.Command1, Qt::LeftButton); // a subtraction; no answer yet
+        QCOMPARE(controls.b.Text(), u"3"_s);
+        controls.Command2.setFocus();
+        auto message = [&]() -> QMessageBox * {
+            const auto boxes = window.findChildren<QMessageBox *>();
+            return boxes.size() == 1 && boxes.front()->isVisible() ? boxes.front() : nullptr;
+        };
+        // What the window system delivers while a key is held: a press, then a release and a
+        // press that both repeat it, some thirty times a second, and the release when let go.
+        // Once the message is open, they go to it.
+        auto deliver = [&](QEvent::Type type, bool repeat) {
+            const QString text = Qt::Key(key) == Qt::Key_Space ? u" "_s : u"\r"_s;
+            QKeyEvent event(type, key, modifiers, text, repeat);
+            QMessageBox *box = message();
+            QApplication::sendEvent(box ? box->focusWidget() : &controls.Command2, &event);
+        };
+        deliver(QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 30; ++repeat) {
+            deliver(QEvent::KeyRelease, true);
+            deliver(QEvent::KeyPress, true);
+        }
+        deliver(QEvent::KeyRelease, false);
+        QMessageBox *box = message();
+        QVERIFY(box);
+        QCOMPARE(box->focusWidget(), box->buttons().front()); // «Εντάξει»
+        QVERIFY(controls.d.Text().isEmpty());                 // one check, which changed nothing
+
+        deliver(QEvent::KeyPress, false); // pressed afresh
+        deliver(QEvent::KeyRelease, false);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(window.focusWidget(), &controls.c);
+    }
+
     void returnButtonAsksForTheStartWindow()
     {
         QSignalSpy asked(form.get(), &Form1::returnRequested);

@@ -7,6 +7,7 @@
 #include "start_texts.h"
 #include "windows.h"
 
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QtTest>
 #include <memory>
@@ -16,6 +17,8 @@ using namespace Qt::StringLiterals;
 
 using namespace afairesi;
 using afairesi::test::deliverTicks;
+
+using Control = afairesi::test::AnyControl<afairesi::test::Program>;
 
 class tst_Navigation : public QObject
 {
@@ -412,6 +415,111 @@ private Q_SLOTS:
         press(startUi().Command1);
         QCOMPARE(exercise().correctTally().value(), 1);
         QCOMPARE(exerciseUi().Text2.Text(), u"1"_s);
+    }
+
+    // The keys that press, on every control that takes the keyboard: Return, the keypad's Enter
+    // and Space press a button that has the focus, Escape presses none. In a text box no key
+    // presses anything; Space types a blank, and Return or Enter a line break where the box has
+    // lines (the instructions).
+    void keysOnEveryControl_data()
+    {
+        QTest::addColumn<Control>("control");
+        QTest::addColumn<bool>("inExercise");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("presses"); // a button is pressed, or a box's text changes
+        using test::anyControl;
+        using test::Program;
+        enum Kind { Button, Line, Lines };
+        struct Case
+        {
+            const char *name;
+            Control control;
+            bool inExercise;
+            Kind kind;
+        };
+        const Case cases[] = {
+            {"start: «Α Ρ Χ Η»", anyControl<Program>(test::Form2Ref<CommandButton>("Command1")),
+             false, Button},
+            {"start: «Τ Ε Λ Ο Σ»", anyControl<Program>(test::Form2Ref<CommandButton>("Command2")),
+             false, Button},
+            {"start: the band", anyControl<Program>(test::Form2Ref<TextBox>("Text4")), false, Line},
+            {"exercise: «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»",
+             anyControl<Program>(test::Form1Ref<CommandButton>("Command1")), true, Button},
+            {"exercise: «ΕΛΕΓΧΟΣ»", anyControl<Program>(test::Form1Ref<CommandButton>("Command2")),
+             true, Button},
+            {"exercise: «ΕΠΙΣΤΡΟΦΗ»",
+             anyControl<Program>(test::Form1Ref<CommandButton>("Command3")), true, Button},
+            {"exercise: the answer", anyControl<Program>(test::Form1Ref<TextBox>("c")), true, Line},
+            {"exercise: the instructions",
+             anyControl<Program>(test::Form1Ref<MultiLineTextBox>("Text1")), true, Lines},
+        };
+        struct Key
+        {
+            const char *name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        const Key keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                            {"Space", Qt::Key_Space, Qt::NoModifier},
+                            {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+        for (const Case &c : cases) {
+            for (const Key &k : keys) {
+                const bool enter = k.key == Qt::Key_Return || k.key == Qt::Key_Enter;
+                const bool presses =
+                    k.key == Qt::Key_Space || (enter && (c.kind == Button || c.kind == Lines));
+                QTest::addRow("%s, %s", c.name, k.name)
+                    << c.control << c.inExercise << int(k.key) << k.modifiers << presses;
+            }
+        }
+    }
+    void keysOnEveryControl()
+    {
+        QFETCH(Control, control);
+        QFETCH(bool, inExercise);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, presses);
+        if (inExercise) { // with a subtraction and an answer, so that a check gives a verdict
+            press(startUi().Command1);
+            press(exerciseUi().Command1);
+            QTest::keyClicks(&exerciseUi().c, u"7"_s);
+        }
+        QWidget &target = control(*program);
+        auto *button = qobject_cast<CommandButton *>(&target);
+        std::vector<std::unique_ptr<QSignalSpy>> clicks; // every button of both windows
+        int targetSpy = -1;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            for (CommandButton *each : window->findChildren<CommandButton *>()) {
+                if (each == button)
+                    targetSpy = int(clicks.size());
+                clicks.push_back(std::make_unique<QSignalSpy>(each, &QPushButton::clicked));
+            }
+        auto text = [&] {
+            if (auto *box = qobject_cast<TextBox *>(&target))
+                return box->Text();
+            if (auto *box = qobject_cast<MultiLineTextBox *>(&target))
+                return box->Text();
+            return QString();
+        };
+        const QString before = text();
+        QVERIFY(QTest::qWaitForWindowActive(target.window()));
+        target.setFocus();
+        QCOMPARE(QApplication::focusWidget(), &target);
+
+        QTest::keyClick(&target, Qt::Key(key), modifiers);
+        int pressed = 0;
+        for (const auto &spy : clicks)
+            pressed += int(spy->size());
+        if (button) {
+            QCOMPARE(pressed, presses ? 1 : 0);
+            QCOMPARE(int(clicks[std::size_t(targetSpy)]->size()), pressed); // itself, or none
+        } else {
+            QCOMPARE(pressed, 0);
+            QCOMPARE(text() != before, presses);
+        }
+        QVERIFY(program->test.reporter.messages.empty());
     }
 
     // A pupil's whole road: start, a new attempt, an answer, the verdict, back, and the end.
