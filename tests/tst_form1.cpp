@@ -697,41 +697,50 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        Run run; // with the program's own reporter
+        form->Hide(); // the one window, with the program's own reporter
+        Run run;
         Form1 window(run, random);
         test::Form1Controls controls(window);
         window.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents(); // painted, it takes the keyboard
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::mouseClick(&controls.Command1, Qt::LeftButton); // a subtraction; no answer yet
         QCOMPARE(controls.b.Text(), u"3"_s);
         controls.Command2.setFocus();
-        auto message = [&]() -> QMessageBox * {
-            const auto boxes = window.findChildren<QMessageBox *>();
-            return boxes.size() == 1 && boxes.front()->isVisible() ? boxes.front() : nullptr;
+        auto message = [&]() -> QMessageBox * { // the one open, if any
+            QMessageBox *open = nullptr;
+            for (QMessageBox *box : window.findChildren<QMessageBox *>())
+                if (box->isVisible())
+                    open = open ? nullptr : box;
+            return open;
         };
         // What the window system delivers while a key is held: a press, then a release and a
         // press that both repeat it, some thirty times a second, and the release when let go.
-        // Once the message is open, they go to it.
         auto deliver = [&](QEvent::Type type, bool repeat) {
             const QString text = Qt::Key(key) == Qt::Key_Space ? u" "_s : u"\r"_s;
             QKeyEvent event(type, key, modifiers, text, repeat);
-            QMessageBox *box = message();
-            QApplication::sendEvent(box ? box->focusWidget() : &controls.Command2, &event);
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus)
+                return false;
+            QApplication::sendEvent(focus, &event);
+            QCoreApplication::processEvents(); // a message that opens takes the keyboard
+            return true;
         };
-        deliver(QEvent::KeyPress, false);
+        QVERIFY(deliver(QEvent::KeyPress, false));
         for (int repeat = 0; repeat < 30; ++repeat) {
-            deliver(QEvent::KeyRelease, true);
-            deliver(QEvent::KeyPress, true);
+            QVERIFY(deliver(QEvent::KeyRelease, true));
+            QVERIFY(deliver(QEvent::KeyPress, true));
         }
-        deliver(QEvent::KeyRelease, false);
+        QVERIFY(deliver(QEvent::KeyRelease, false));
         QMessageBox *box = message();
         QVERIFY(box);
-        QCOMPARE(box->focusWidget(), box->buttons().front()); // «Εντάξει»
-        QVERIFY(controls.d.Text().isEmpty());                 // one check, which changed nothing
+        QCOMPARE(QApplication::focusWidget(), box->buttons().front()); // «Εντάξει»
+        QVERIFY(controls.d.Text().isEmpty()); // one check, which changed nothing
 
-        deliver(QEvent::KeyPress, false); // pressed afresh
-        deliver(QEvent::KeyRelease, false);
-        QVERIFY(!box->isVisible());
+        QVERIFY(deliver(QEvent::KeyPress, false)); // pressed afresh
+        QVERIFY(deliver(QEvent::KeyRelease, false));
+        QVERIFY(!message());
         QCOMPARE(window.focusWidget(), &controls.c);
     }
 

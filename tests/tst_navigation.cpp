@@ -106,13 +106,13 @@ private Q_SLOTS:
                                window.frameGeometry().topLeft() == screen.topLeft();
             return window.geometry().topLeft() == place && whole;
         };
+        auto at = [](const QWidget &window) {
+            return u"at %1, %2"_s.arg(window.geometry().x()).arg(window.geometry().y());
+        };
         for (int round = 0; round < 2; ++round) { // as the windows come up, and come back
-            QVERIFY2(placed(start(), startPlace),
-                     qPrintable(u"start window at %1, %2"_s.arg(start().x()).arg(start().y())));
+            QVERIFY2(placed(start(), startPlace), qPrintable(at(start())));
             press(startUi().Command1);
-            QVERIFY2(
-                placed(exercise(), exercisePlace),
-                qPrintable(u"exercise window at %1, %2"_s.arg(exercise().x()).arg(exercise().y())));
+            QVERIFY2(placed(exercise(), exercisePlace), qPrintable(at(exercise())));
             press(exerciseUi().Command3);
         }
     }
