@@ -72,9 +72,12 @@ void Form::Show()
 void Form::keepOnScreen(const QMargins &frame)
 {
     m_placedFrame = frame;
+    const QScreen *onScreen = screen();
+    if (!onScreen) // a platform without a screen, where the window shows nowhere
+        return;
     const QRect client = geometry();
     const QPoint place =
-        placeOnScreen(QRect(m_layoutPlace, client.size()), frame, screen()->availableGeometry());
+        placeOnScreen(QRect(m_layoutPlace, client.size()), frame, onScreen->availableGeometry());
     if (place != client.topLeft())
         setGeometry(QRect(place, client.size()));
 }
