@@ -22,8 +22,10 @@ void CommandButton::setBackColor(Bgr colour)
 
 void CommandButton::keyPressEvent(QKeyEvent *event)
 {
+    // Enter on the keypad carries the keypad's modifier; it presses as Return does.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && held == Qt::NoModifier && !event->isAutoRepeat()) {
         click();
         event->accept();
         return;

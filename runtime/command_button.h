@@ -23,7 +23,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Enter presses a button that has the focus, as Space does.
+    // Return and the keypad's Enter press a button that has the focus, as Space does.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

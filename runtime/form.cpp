@@ -2,18 +2,28 @@
 
 #include "accessible.h"
 #include "announcer.h"
+#include "placement.h"
 #include "run.h"
 #include "run_texts.h"
 #include "runtime_error.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <QWindow>
 #include <utility>
 
 namespace afairesi {
 
+namespace {
+// The margins of the frame that the window system drew last around a window of the run: a window
+// that comes up is placed for the same frame before the window system draws it, so that it
+// seldom has to move once framed.
+QMargins lastFrame;
+} // namespace
+
 Form::Form(Run &run, const FormLayout &layout)
     : QWidget(nullptr, Qt::Window), m_run(run), m_built(buildForm(*this, layout)),
-      m_announcer(new Announcer(this))
+      m_announcer(new Announcer(this)), m_layoutPlace(geometry().topLeft())
 {
     setAccessibleKind(*m_announcer, AccessibleKind::Notification);
     for (QWidget *box : m_built.textBoxes) {
@@ -55,7 +65,32 @@ void Form::Show()
     // A window that comes up lies on top already. It takes the keyboard focus once it has been
     // painted: asking the window system for the focus first would hold up that first picture.
     m_activateWhenPainted = true;
+    keepOnScreen(lastFrame);
     show();
+}
+
+void Form::keepOnScreen(const QMargins &frame)
+{
+    m_placedFrame = frame;
+    const QScreen *onScreen = screen();
+    if (!onScreen) // a platform without a screen, where the window shows nowhere
+        return;
+    const QRect client = geometry();
+    const QPoint place =
+        placeOnScreen(QRect(m_layoutPlace, client.size()), frame, onScreen->availableGeometry());
+    if (place != client.topLeft())
+        setGeometry(QRect(place, client.size()));
+}
+
+void Form::followFrame()
+{
+    const QWindow *window = windowHandle();
+    if (!isVisible() || !window)
+        return;
+    const QMargins frame = window->frameMargins();
+    lastFrame = frame;
+    if (frame != m_placedFrame)
+        keepOnScreen(frame);
 }
 
 void Form::Hide()
@@ -98,6 +133,10 @@ void Form::prepareDrawing()
 void Form::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
+    // A window manager frames a window before it is first drawn, and may frame it anew later:
+    // the window follows the frame, so that it stays whole on the screen.
+    if (isVisible() && windowHandle() && windowHandle()->frameMargins() != m_placedFrame)
+        QMetaObject::invokeMethod(this, &Form::followFrame, Qt::QueuedConnection);
     // Drawing off screen (prepareDrawing) paints the window too, but not on screen.
     if (isVisible() && std::exchange(m_activateWhenPainted, false))
         QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);

@@ -15,6 +15,7 @@
 #include "text_box.h"
 #include "timer.h"
 
+#include <QMargins>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -32,7 +33,9 @@ class Form : public QWidget
 public:
     // Loads the window if it has not been loaded yet (Form_Load runs once per run), then shows
     // it modeless, in front, with the keyboard focus (which a window that comes up takes once it
-    // has been painted).
+    // has been painted). It shows at its layout's place where the whole window fits there on
+    // its screen, frame included; on a smaller screen it moves by the least amount that makes
+    // all of it visible.
     void Show();
     // Hides the window and gives its window-system resources back (the window, and the image
     // it is drawn into, which is as big as the window); the next Show makes them anew. Every
@@ -90,12 +93,19 @@ private:
     // A box refused what the pupil pasted or typed, as it would have grown too long: the
     // pupil is told so, and the focus stays in the box.
     void refuseTooLong();
+    // Places the window at its layout's place, or as near to it as keeps it whole on its
+    // screen's available area inside a frame of these margins (placement.h).
+    void keepOnScreen(const QMargins &frame);
+    // Keeps the window whole on its screen inside the frame that the window system has drawn.
+    void followFrame();
 
     Run &m_run;
     BuiltControls m_built;
     Announcer *m_announcer;
+    QPoint m_layoutPlace; // where the layout puts the client area
     bool m_loaded = false;
     bool m_activateWhenPainted = false;
+    QMargins m_placedFrame; // the frame's margins that the window was last placed for
 };
 
 // A window built from the layout Layout. Its class names each control that its handlers use

@@ -28,7 +28,8 @@ public:
 
 // The program's reporter: a short, kind message in a large bold face, centred over the area
 // but never reaching above it. It is window-modal but does not block: the window's timers go
-// on, no nested event loop runs.
+// on, no nested event loop runs. A key that was held down as it opened and repeats into it does
+// not close it; once it closes, its window has the keyboard again.
 class MessageBoxReporter final : public ErrorReporter
 {
 public:

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Proves that the program takes the keyboard focus without a window manager, and the close
-# boxes under a real window manager (openbox on a private X server), as a
-# pupil meets them: the exercise window's close box goes back to the start window and keeps
-# the program running, even when it is double-clicked or Alt+F4 is pressed twice (the second
-# click or key reaches the start window, which opens in the same place); a deliberate close of
-# the start window a moment later ends the program with status 0.
+# Proves that the program takes the keyboard focus without a window manager, also back from a
+# message that has closed, and the close boxes under a real window manager (openbox on a
+# private X server), as a pupil meets them: the exercise window's close box goes back to the
+# start window and keeps the program running, even when it is double-clicked or Alt+F4 is
+# pressed twice (the second click or key reaches the start window, which opens in the same
+# place); a deliberate close of the start window a moment later ends the program with status 0.
+# On 1024 × 768 both windows lie at their layouts' place; on 800 × 600, with and without the
+# window manager, both lie wholly on the screen, frames included, and «Τ Ε Λ Ο Σ» ends the
+# program when it is clicked.
 #
 #   scripts/check-window-manager.sh [PROGRAM]    PROGRAM defaults to build/app/afairesi
 set -euo pipefail
@@ -13,7 +16,7 @@ cd "$(dirname "$0")/.."
 . scripts/lib/xvfb.sh
 
 program=$(realpath "${1:-build/app/afairesi}")
-scripts/setup-debian.sh --tests xvfb openbox xdotool wmctrl x11-utils
+scripts/setup-debian.sh --tests xvfb openbox xdotool wmctrl x11-utils xclip
 
 work=$(mktemp -d)
 pids=()
@@ -42,51 +45,122 @@ within() {
     done
 }
 window_of() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
+hidden() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 # The window that has the X input focus, without a window manager to give it.
 has_input_focus() { [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$(window_of "$1")" ]]; }
+# click WINDOW X Y: a click at X, Y inside the window's client area.
+click() { xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; }
+# The buttons, each clicked at its middle (the layouts' places, in pixels).
+press_start() { click Form2 172 136; }       # «Α Ρ Χ Η»: 112, 112, 121 × 49
+press_end() { click Form2 516 136; }         # «Τ Ε Λ Ο Σ»: 456, 112, 121 × 49
+press_new_attempt() { click Form1 112 312; } # «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»: 40, 288, 145 × 49
+press_check() { click Form1 552 324; }       # «ΕΛΕΓΧΟΣ»: 480, 304, 145 × 41
+press_return() { click Form1 320 320; }      # «ΕΠΙΣΤΡΟΦΗ»: 272, 304, 97 × 33
 
-# Without a window manager, the program gives its window the keyboard focus itself.
-"$program" >"$work/bare.log" 2>&1 &
-bare_pid=$!
-pids+=("$bare_pid")
-check "without a window manager, the start window shows" within 20 shown Form2
-check "and has the keyboard focus" within 10 has_input_focus Form2
-kill "$bare_pid"
-wait "$bare_pid" 2>/dev/null || true
-
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-# The window manager is ready once it answers: it names itself early in its start-up, but
-# handles windows only once its event loop runs, so it is asked to change desktops and back.
-desktop_is() { xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | grep -q "= $1\$"; }
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-for desktop in 1 0; do
-    for _ in $(seq 100); do
-        wmctrl -s "$desktop" 2>/dev/null
-        desktop_is "$desktop" && break
-        sleep 0.1
-    done
-done
+# place_of_client WINDOW: where its client area lies on the screen and its size, as
+# "X Y WIDTH HEIGHT".
+place_of_client() {
+    xwininfo -id "$(window_of "$1")" |
+        sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | tr '\n' ' '
+}
+# at_layout_place WINDOW: its client area lies at the place its layout gives it, 186, 123.
+at_layout_place() {
+    local x y _
+    read -r x y _ < <(place_of_client "$1")
+    [[ $x == 186 && $y == 123 ]]
+}
+# whole_on_screen WINDOW: the window, with the frame a window manager drew around it (its
+# _NET_FRAME_EXTENTS: left, right, top, bottom), lies wholly on the screen.
+whole_on_screen() {
+    local x y width height left=0 right=0 top=0 bottom=0 screen_width screen_height extents
+    read -r x y width height < <(place_of_client "$1")
+    extents=$(xprop -id "$(window_of "$1")" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p')
+    [[ -z $extents ]] || read -r left right top bottom <<<"$extents"
+    screen_width=$(xwininfo -root | sed -n 's/^ *Width: *//p')
+    screen_height=$(xwininfo -root | sed -n 's/^ *Height: *//p')
+    ((x - left >= 0 && y - top >= 0 && x + width + right <= screen_width &&
+        y + height + bottom <= screen_height))
+}
+# clipboard_is TEXT: the clipboard holds TEXT.
+clipboard_is() { [[ $(xclip -o -selection clipboard 2>/dev/null) == "$1" ]]; }
 
 start_program() {
     "$program" >>"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
 }
+running() { kill -0 "$program_pid" 2>/dev/null; }
+ended() { ! running; }
+# ends_with_status_0: once the program has ended, it ended with status 0.
+ends_with_status_0() {
+    if running; then
+        kill "$program_pid"
+        check "with status 0" false
+    else
+        local status=0
+        wait "$program_pid" || status=$?
+        check "with status 0" test "$status" -eq 0
+    fi
+}
+
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    window_manager_pid=$!
+    pids+=("$window_manager_pid")
+    # The window manager is ready once it answers: it names itself early in its start-up, but
+    # handles windows only once its event loop runs, so it is asked to change desktops and
+    # back.
+    desktop_is() { xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | grep -q "= $1\$"; }
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    for desktop in 1 0; do
+        for _ in $(seq 100); do
+            wmctrl -s "$desktop" 2>/dev/null
+            desktop_is "$desktop" && break
+            sleep 0.1
+        done
+    done
+}
+
+# Without a window manager, the program gives its window the keyboard focus itself.
+start_program
+check "without a window manager, the start window shows" within 20 shown Form2
+check "and has the keyboard focus" within 10 has_input_focus Form2
+check "at its layout's place" at_layout_place Form2
+press_start
+check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
+check "with the keyboard focus" within 10 has_input_focus Form1
+check "at its layout's place" at_layout_place Form1
+# A message over the exercise window («ΕΛΕΓΧΟΣ» before any answer) takes the keyboard, and
+# once it has closed, the exercise window takes it back: the digits the pupil types then
+# reach the answer box even with the pointer off every window, where no window manager
+# would give a window the keys. The answer box is read by copying what it holds.
+press_new_attempt
+press_check
+check "«ΕΛΕΓΧΟΣ» without an answer shows a message" within 10 shown Βοήθεια
+check "with the keyboard focus" within 10 has_input_focus Βοήθεια
+xdotool mousemove 0 0 # the screen's corner, outside both windows
+xdotool key Return
+check "Return closes the message" within 10 hidden Βοήθεια
+check "and the exercise window has the keyboard focus again" within 10 has_input_focus Form1
+xdotool type 47
+xdotool key ctrl+a ctrl+c
+check "digits typed then reach the answer box" within 10 clipboard_is 47
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+
+start_window_manager
 start_program
 
-hidden() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-running() { kill -0 "$program_pid" 2>/dev/null; }
-
 check "the start window shows, framed by the window manager" within 20 shown Form2
+check "at its layout's place" within 10 at_layout_place Form2
 # Where a window lies on the screen, and how big it is.
 place_of() { xdotool getwindowgeometry "$(window_of "$1")" | sed -n 's/^ *\(Position\|Geometry\): *//p'; }
 is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$(window_of "$1")" ]]; }
 start_place=$(place_of Form2)
-# «Α Ρ Χ Η» lies at 112, 112 in the start window, 121 × 49 pixels.
-press_start() { xdotool mousemove --window "$(window_of Form2)" 172 136 click 1; }
 press_start
 check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
+check "at its layout's place" within 10 at_layout_place Form1
 check "with the keyboard focus" within 10 is_active Form1
 exercise_place=$(place_of Form1)
 
@@ -158,14 +232,30 @@ start_again_if_ended
 sleep 1 # a moment later, when the double-click's time is long over
 # The same point, which lies on the start window's close box.
 xdotool mousemove "$close_x" "$close_y" click 1
-ended() { ! running; }
 check "a deliberate click on the start window's close box ends the program" within 10 ended
-if running; then
-    kill "$program_pid"
-    check "with status 0" false
-else
-    status=0
-    wait "$program_pid" || status=$?
-    check "with status 0" test "$status" -eq 0
-fi
+ends_with_status_0
+
+# A screen of 800 × 600, too small for the windows at their layouts' place: each window moves
+# by the least amount that shows all of it, and follows the frame once the window manager has
+# drawn it.
+small_screen() {
+    start_program
+    check "on 800 × 600 $1, the start window shows" within 20 shown Form2
+    check "wholly on the screen" within 10 whole_on_screen Form2
+    press_start
+    check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
+    check "wholly on the screen" within 10 whole_on_screen Form1
+    press_return
+    check "«ΕΠΙΣΤΡΟΦΗ» goes back to the start window" within 10 shown Form2
+    check "wholly on the screen" within 10 whole_on_screen Form2
+    press_end
+    check "«Τ Ε Λ Ο Σ» is clicked and ends the program" within 10 ended
+    ends_with_status_0
+}
+kill "$window_manager_pid"
+stop_xvfb
+start_xvfb "$work" 800x600x24
+small_screen "without a window manager"
+start_window_manager
+small_screen "under a window manager"
 ((failed == 0))

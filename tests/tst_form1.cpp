@@ -681,6 +681,69 @@ private Q_SLOTS:
         QCOMPARE(window.focusWidget(), &controls.c);
     }
 
+    // A key held down on «ΕΛΕΓΧΟΣ» with no answer brings the message, and goes on repeating into
+    // it for as long as it is held: the message stays until a key is let go and pressed afresh,
+    // and then it closes and the pupil goes on in the answer box.
+    void aHeldKeyDoesNotCloseTheMessage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    }
+    void aHeldKeyDoesNotCloseTheMessage()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        form->Hide(); // the one window, with the program's own reporter
+        Run run;
+        Form1 window(run, random);
+        test::Form1Controls controls(window);
+        window.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents(); // painted, it takes the keyboard
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(&controls.Command1, Qt::LeftButton); // a subtraction; no answer yet
+        QCOMPARE(controls.b.Text(), u"3"_s);
+        controls.Command2.setFocus();
+        auto message = [&]() -> QMessageBox * { // the one open, if any
+            QMessageBox *open = nullptr;
+            for (QMessageBox *box : window.findChildren<QMessageBox *>())
+                if (box->isVisible())
+                    open = open ? nullptr : box;
+            return open;
+        };
+        // What the window system delivers while a key is held: a press, then a release and a
+        // press that both repeat it, some thirty times a second, and the release when let go.
+        auto deliver = [&](QEvent::Type type, bool repeat) {
+            const QString text = Qt::Key(key) == Qt::Key_Space ? u" "_s : u"\r"_s;
+            QKeyEvent event(type, key, modifiers, text, repeat);
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus)
+                return false;
+            QApplication::sendEvent(focus, &event);
+            QCoreApplication::processEvents(); // a message that opens takes the keyboard
+            return true;
+        };
+        QVERIFY(deliver(QEvent::KeyPress, false));
+        for (int repeat = 0; repeat < 30; ++repeat) {
+            QVERIFY(deliver(QEvent::KeyRelease, true));
+            QVERIFY(deliver(QEvent::KeyPress, true));
+        }
+        QVERIFY(deliver(QEvent::KeyRelease, false));
+        QMessageBox *box = message();
+        QVERIFY(box);
+        QCOMPARE(QApplication::focusWidget(), box->buttons().front()); // «Εντάξει»
+        QVERIFY(controls.d.Text().isEmpty()); // one check, which changed nothing
+
+        QVERIFY(deliver(QEvent::KeyPress, false)); // pressed afresh
+        QVERIFY(deliver(QEvent::KeyRelease, false));
+        QVERIFY(!message());
+        QCOMPARE(window.focusWidget(), &controls.c);
+    }
+
     void returnButtonAsksForTheStartWindow()
     {
         QSignalSpy asked(form.get(), &Form1::returnRequested);

@@ -7,6 +7,7 @@
 #include "start_texts.h"
 #include "windows.h"
 
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QtTest>
 #include <memory>
@@ -16,6 +17,8 @@ using namespace Qt::StringLiterals;
 
 using namespace afairesi;
 using afairesi::test::deliverTicks;
+
+using Control = afairesi::test::AnyControl<afairesi::test::Program>;
 
 class tst_Navigation : public QObject
 {
@@ -56,7 +59,63 @@ private:
 private Q_SLOTS:
     void initTestCase() { test::setUpApplication(); }
     void init() { program = std::make_unique<test::Program>(std::vector<float>{0.3f}); }
-    void cleanup() { program.reset(); }
+    void cleanup()
+    {
+        program.reset();
+        QVERIFY(test::useScreen(QRect(0, 0, 1024, 768))); // as a test that changed it found it
+    }
+
+    // Where its layout's place does not fit the screen, each window moves by the least amount
+    // that shows all of it, frame included, as it first comes up and whenever it comes back;
+    // on 1024 × 768 and larger it keeps its layout's place. The start window is 700 × 561 and
+    // the exercise window 693 × 552, both at 186, 123; a frame here is 2 pixels on every side.
+    void windowsShowWholeOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<bool>("frames");
+        QTest::addColumn<QPoint>("startPlace");
+        QTest::addColumn<QPoint>("exercisePlace");
+        const QPoint layout(186, 123);
+        // clang-format off
+        QTest::newRow("1024 x 768")          << QRect(0, 0, 1024, 768) << true  << layout          << layout;
+        QTest::newRow("1024 x 768, no frame") << QRect(0, 0, 1024, 768) << false << layout          << layout;
+        QTest::newRow("just large enough")   << QRect(0, 0, 888, 686)  << true  << layout          << layout;
+        QTest::newRow("a pixel too small")   << QRect(0, 0, 887, 685)  << true  << QPoint(185, 122) << layout;
+        QTest::newRow("800 x 600")           << QRect(0, 0, 800, 600)  << true  << QPoint(98, 37)   << QPoint(105, 46);
+        QTest::newRow("800 x 600, no frame")  << QRect(0, 0, 800, 600)  << false << QPoint(100, 39)  << QPoint(107, 48);
+        QTest::newRow("a screen lower down") << QRect(0, 200, 1024, 768) << true << QPoint(186, 202) << QPoint(186, 202);
+        QTest::newRow("smaller than a window") << QRect(0, 0, 640, 480) << true << QPoint(2, 2)     << QPoint(2, 2);
+        QTest::newRow("smaller, no frame")   << QRect(0, 0, 640, 480)  << false << QPoint(0, 0)     << QPoint(0, 0);
+        // clang-format on
+    }
+    void windowsShowWholeOnTheScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(bool, frames);
+        QFETCH(QPoint, startPlace);
+        QFETCH(QPoint, exercisePlace);
+        program.reset();
+        QVERIFY(test::useScreen(screen, frames));
+        program = std::make_unique<test::Program>();
+        // A window follows its frame once it has been drawn in it.
+        auto placed = [&](QWidget &window, QPoint place) {
+            if (!QTest::qWaitForWindowExposed(&window))
+                return false;
+            QCoreApplication::processEvents();
+            const bool whole = screen.contains(window.frameGeometry()) ||
+                               window.frameGeometry().topLeft() == screen.topLeft();
+            return window.geometry().topLeft() == place && whole;
+        };
+        auto at = [](const QWidget &window) {
+            return u"at %1, %2"_s.arg(window.geometry().x()).arg(window.geometry().y());
+        };
+        for (int round = 0; round < 2; ++round) { // as the windows come up, and come back
+            QVERIFY2(placed(start(), startPlace), qPrintable(at(start())));
+            press(startUi().Command1);
+            QVERIFY2(placed(exercise(), exercisePlace), qPrintable(at(exercise())));
+            press(exerciseUi().Command3);
+        }
+    }
 
     void windowsShowTheProgramsIconAndName()
     {
@@ -356,6 +415,111 @@ private Q_SLOTS:
         press(startUi().Command1);
         QCOMPARE(exercise().correctTally().value(), 1);
         QCOMPARE(exerciseUi().Text2.Text(), u"1"_s);
+    }
+
+    // The keys that press, on every control that takes the keyboard: Return, the keypad's Enter
+    // and Space press a button that has the focus, Escape presses none. In a text box no key
+    // presses anything; Space types a blank, and Return or Enter a line break where the box has
+    // lines (the instructions).
+    void keysOnEveryControl_data()
+    {
+        QTest::addColumn<Control>("control");
+        QTest::addColumn<bool>("inExercise");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("presses"); // a button is pressed, or a box's text changes
+        using test::anyControl;
+        using test::Program;
+        enum Kind { Button, Line, Lines };
+        struct Case
+        {
+            const char *name;
+            Control control;
+            bool inExercise;
+            Kind kind;
+        };
+        const Case cases[] = {
+            {"start: «Α Ρ Χ Η»", anyControl<Program>(test::Form2Ref<CommandButton>("Command1")),
+             false, Button},
+            {"start: «Τ Ε Λ Ο Σ»", anyControl<Program>(test::Form2Ref<CommandButton>("Command2")),
+             false, Button},
+            {"start: the band", anyControl<Program>(test::Form2Ref<TextBox>("Text4")), false, Line},
+            {"exercise: «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»",
+             anyControl<Program>(test::Form1Ref<CommandButton>("Command1")), true, Button},
+            {"exercise: «ΕΛΕΓΧΟΣ»", anyControl<Program>(test::Form1Ref<CommandButton>("Command2")),
+             true, Button},
+            {"exercise: «ΕΠΙΣΤΡΟΦΗ»",
+             anyControl<Program>(test::Form1Ref<CommandButton>("Command3")), true, Button},
+            {"exercise: the answer", anyControl<Program>(test::Form1Ref<TextBox>("c")), true, Line},
+            {"exercise: the instructions",
+             anyControl<Program>(test::Form1Ref<MultiLineTextBox>("Text1")), true, Lines},
+        };
+        struct Key
+        {
+            const char *name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        const Key keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                            {"Space", Qt::Key_Space, Qt::NoModifier},
+                            {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+        for (const Case &c : cases) {
+            for (const Key &k : keys) {
+                const bool enter = k.key == Qt::Key_Return || k.key == Qt::Key_Enter;
+                const bool presses =
+                    k.key == Qt::Key_Space || (enter && (c.kind == Button || c.kind == Lines));
+                QTest::addRow("%s, %s", c.name, k.name)
+                    << c.control << c.inExercise << int(k.key) << k.modifiers << presses;
+            }
+        }
+    }
+    void keysOnEveryControl()
+    {
+        QFETCH(Control, control);
+        QFETCH(bool, inExercise);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, presses);
+        if (inExercise) { // with a subtraction and an answer, so that a check gives a verdict
+            press(startUi().Command1);
+            press(exerciseUi().Command1);
+            QTest::keyClicks(&exerciseUi().c, u"7"_s);
+        }
+        QWidget &target = control(*program);
+        auto *button = qobject_cast<CommandButton *>(&target);
+        std::vector<std::unique_ptr<QSignalSpy>> clicks; // every button of both windows
+        int targetSpy = -1;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            for (CommandButton *each : window->findChildren<CommandButton *>()) {
+                if (each == button)
+                    targetSpy = int(clicks.size());
+                clicks.push_back(std::make_unique<QSignalSpy>(each, &QPushButton::clicked));
+            }
+        auto text = [&] {
+            if (auto *box = qobject_cast<TextBox *>(&target))
+                return box->Text();
+            if (auto *box = qobject_cast<MultiLineTextBox *>(&target))
+                return box->Text();
+            return QString();
+        };
+        const QString before = text();
+        QVERIFY(QTest::qWaitForWindowActive(target.window()));
+        target.setFocus();
+        QCOMPARE(QApplication::focusWidget(), &target);
+
+        QTest::keyClick(&target, Qt::Key(key), modifiers);
+        int pressed = 0;
+        for (const auto &spy : clicks)
+            pressed += int(spy->size());
+        if (button) {
+            QCOMPARE(pressed, presses ? 1 : 0);
+            QCOMPARE(int(clicks[std::size_t(targetSpy)]->size()), pressed); // itself, or none
+        } else {
+            QCOMPARE(pressed, 0);
+            QCOMPARE(text() != before, presses);
+        }
+        QVERIFY(program->test.reporter.messages.empty());
     }
 
     // A pupil's whole road: start, a new attempt, an answer, the verdict, back, and the end.

@@ -6,6 +6,7 @@
 #include "form1_layout.h"
 #include "form2_layout.h"
 #include "idle.h"
+#include "placement.h"
 #include "windows.h"
 
 #include <QAccessible>
@@ -250,6 +251,35 @@ private Q_SLOTS:
         program.random.setValues({0.9f});
         program.exerciseControls().Command1.click();
         QCOMPARE(program.exerciseControls().b.Text(), subtrahend);
+    }
+
+    // A window manager's frame: a title bar above the client area and thin edges around it.
+    // The window (the start window's 700 × 561 at its layout's place, 186, 123) moves by the
+    // least amount that puts it with its frame inside the available area, and keeps the frame's
+    // top-left corner, its title bar, inside where the area is too small for all of it.
+    void placeKeepsTheFramedWindowWhole_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QPoint>("place");
+        const QMargins titled(1, 20, 1, 1);
+        // clang-format off
+        QTest::newRow("1024 x 768")              << QRect(0, 0, 1024, 768) << titled      << QPoint(186, 123);
+        QTest::newRow("800 x 600")               << QRect(0, 0, 800, 600)  << titled      << QPoint(99, 38);
+        QTest::newRow("800 x 600, no frame")     << QRect(0, 0, 800, 600)  << QMargins()  << QPoint(100, 39);
+        QTest::newRow("exactly wide enough")     << QRect(0, 0, 887, 768)  << titled      << QPoint(186, 123);
+        QTest::newRow("a panel below")           << QRect(0, 0, 1024, 680) << titled      << QPoint(186, 118);
+        QTest::newRow("a panel on the left")     << QRect(200, 0, 824, 768) << titled     << QPoint(201, 123);
+        QTest::newRow("too short: title bar kept") << QRect(0, 30, 800, 570) << titled    << QPoint(99, 50);
+        QTest::newRow("too small all round")     << QRect(0, 0, 640, 480)  << titled      << QPoint(1, 20);
+        // clang-format on
+    }
+    void placeKeepsTheFramedWindowWhole()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QPoint, place);
+        QCOMPARE(placeOnScreen(QRect(186, 123, 700, 561), frame, available), place);
     }
 };
 

@@ -5,9 +5,16 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRawFont>
+#include <QScreen>
 #include <QTimerEvent>
 #include <QtTest>
+#include <qpa/qplatformnativeinterface.h>
+
+using namespace Qt::StringLiterals;
 
 namespace afairesi::test {
 
@@ -28,6 +35,26 @@ void setUpApplication()
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(quietHandler);
     startup::withTheApplication();
+    useScreen(QRect(0, 0, 1024, 768));
+}
+
+bool useScreen(const QRect &geometry, bool frames)
+{
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    using SetConfiguration = void (*)(const QJsonObject &, QPlatformNativeInterface *);
+    auto *set = native ? reinterpret_cast<SetConfiguration>(
+                             native->nativeResourceForIntegration("setConfiguration"))
+                       : nullptr;
+    if (!set)
+        return false;
+    const QJsonObject screen{{u"name"_s, u""_s},
+                             {u"x"_s, geometry.x()},
+                             {u"y"_s, geometry.y()},
+                             {u"width"_s, geometry.width()},
+                             {u"height"_s, geometry.height()}};
+    set(QJsonObject{{u"windowFrameMargins"_s, frames}, {u"screens"_s, QJsonArray{screen}}}, native);
+    QCoreApplication::processEvents(); // the screen's new geometry arrives as an event
+    return QGuiApplication::primaryScreen()->geometry() == geometry;
 }
 
 int deliverTicks(QTimer &timer, int n)

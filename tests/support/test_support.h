@@ -21,8 +21,14 @@
 
 namespace afairesi::test {
 
-// The look of the program, for a test application made by AFAIRESI_TEST_MAIN.
+// The look of the program, for a test application made by AFAIRESI_TEST_MAIN, on a screen of
+// 1024 × 768, the smallest common screen that shows the windows whole at their layouts' places.
 void setUpApplication();
+
+// Makes the offscreen platform's one screen lie at geometry (all of it available to windows),
+// and gives the windows it makes from now on a frame 2 pixels wide, or none. Elsewhere it does
+// nothing and returns false.
+bool useScreen(const QRect &geometry, bool frames = true);
 
 // Delivers n ticks to timer, as its interval passing would. A stopped timer delivers none.
 // Returns how many were delivered.
