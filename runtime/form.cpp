@@ -23,7 +23,8 @@ QMargins lastFrame;
 
 Form::Form(Run &run, const FormLayout &layout)
     : QWidget(nullptr, Qt::Window), m_run(run), m_built(buildForm(*this, layout)),
-      m_announcer(new Announcer(this)), m_layoutPlace(geometry().topLeft())
+      m_announcer(new Announcer(this)), m_layoutPlace(geometry().topLeft()),
+      m_placedAt(m_layoutPlace)
 {
     setAccessibleKind(*m_announcer, AccessibleKind::Notification);
     for (QWidget *box : m_built.textBoxes) {
@@ -76,10 +77,12 @@ void Form::keepOnScreen(const QMargins &frame)
     if (!onScreen) // a platform without a screen, where the window shows nowhere
         return;
     const QRect client = geometry();
-    const QPoint place =
-        placeOnScreen(QRect(m_layoutPlace, client.size()), frame, onScreen->availableGeometry());
-    if (place != client.topLeft())
-        setGeometry(QRect(place, client.size()));
+    // From the layout's place while the window lies where it put itself; a window the pupil has
+    // moved stays where it was put, as far as the screen allows.
+    const QPoint from = client.topLeft() == m_placedAt ? m_layoutPlace : client.topLeft();
+    m_placedAt = placeOnScreen(QRect(from, client.size()), frame, onScreen->availableGeometry());
+    if (m_placedAt != client.topLeft())
+        setGeometry(QRect(m_placedAt, client.size()));
 }
 
 void Form::followFrame()

@@ -106,6 +106,7 @@ private:
     bool m_loaded = false;
     bool m_activateWhenPainted = false;
     QMargins m_placedFrame; // the frame's margins that the window was last placed for
+    QPoint m_placedAt;      // where the window last placed its client area itself
 };
 
 // A window built from the layout Layout. Its class names each control that its handlers use

@@ -117,6 +117,35 @@ private Q_SLOTS:
         }
     }
 
+    // A window the pupil has moved comes back where it was put, on a large screen as the
+    // design's place does; on a small one it is moved only as far as it must be.
+    void aMovedWindowComesBackWhereItWasPut_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("movedTo");
+        QTest::addColumn<QPoint>("comesBackAt");
+        QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768) << QPoint(40, 30) << QPoint(40, 30);
+        QTest::newRow("800 x 600, moved off its right edge")
+            << QRect(0, 0, 800, 600) << QPoint(300, 20) << QPoint(107, 20);
+    }
+    void aMovedWindowComesBackWhereItWasPut()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, movedTo);
+        QFETCH(QPoint, comesBackAt);
+        program.reset();
+        QVERIFY(test::useScreen(screen, false));
+        program = std::make_unique<test::Program>();
+        QVERIFY(QTest::qWaitForWindowExposed(&start()));
+        press(startUi().Command1);
+        QVERIFY(QTest::qWaitForWindowExposed(&exercise()));
+        exercise().move(movedTo);
+        press(exerciseUi().Command3);
+        press(startUi().Command1);
+        QVERIFY(QTest::qWaitForWindowExposed(&exercise()));
+        QCOMPARE(exercise().geometry().topLeft(), comesBackAt);
+    }
+
     void windowsShowTheProgramsIconAndName()
     {
         presentAsTheProgram();
