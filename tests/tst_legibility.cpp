@@ -124,20 +124,22 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("text");
         QTest::addColumn<QColor>("back");
 
+        // The design's colours as the designer chose them, and the platform's where the layout
+        // leaves a colour to it.
         const QColor yellow(255, 255, 0), paleYellow(255, 255, 192), darkBlue(0, 0, 192),
             blue(0, 0, 255), red(255, 0, 0), green(0, 255, 0), navy(0, 0, 128),
             lightRed(255, 128, 128), pink(255, 192, 192);
         const QColor buttonText = platform(QPalette::ButtonText), text = platform(QPalette::Text);
         const QColor selected = platform(QPalette::HighlightedText),
                      selection = platform(QPalette::Highlight);
-        auto start = [](Program &) {};
         struct Row
         {
             const char *name;
             AnyControl<Program> control;
-            Step step;
+            Step step; // after a round, before the colours are read
             QColor text, back;
         };
+        const Step asPlayed = [](Program &) {};
         const auto typeIntoVerdict = [](Program &program) {
             TextBox &d = program.exerciseControls().d;
             press(program, program.exerciseControls().Command1); // a verdict box without verdict
@@ -145,33 +147,33 @@ private Q_SLOTS:
             test::typeText(d, u"5"_s);
         };
         const auto answerWrong = [](Program &program) { answer(program, u"6"); };
-        const auto t2 = [](auto ref) { return anyControl<Program>(ref); };
+        const auto at = [](auto ref) { return anyControl<Program>(ref); };
         // clang-format off
         const Row rows[] = {
-            {"start: title",              t2(Form2Ref<Label>("Label1")),           start,                                       yellow,     darkBlue},
-            {"start: start button",       t2(Form2Ref<CommandButton>("Command1")), start,                                       buttonText, paleYellow},
-            {"start: end button",         t2(Form2Ref<CommandButton>("Command2")), start,                                       buttonText, paleYellow},
-            {"start: band",               t2(Form2Ref<TextBox>("Text4")),          start,                                       yellow,     darkBlue},
-            {"start: band, selected",     t2(Form2Ref<TextBox>("Text4")),          selectAll(t2(Form2Ref<TextBox>("Text4"))),  selected,   selection},
-            {"verdict box, typed into",   t2(Form1Ref<TextBox>("d")),              typeIntoVerdict,                             text,       paleYellow},
-            {"correct verdict",           t2(Form1Ref<TextBox>("d")),              start,                                       text,       green},
-            {"wrong verdict",             t2(Form1Ref<TextBox>("d")),              answerWrong,                                 text,       red},
-            {"minuend",                   t2(Form1Ref<TextBox>("a")),              start,                                       yellow,     blue},
-            {"subtrahend",                t2(Form1Ref<TextBox>("b")),              start,                                       yellow,     blue},
-            {"answer",                    t2(Form1Ref<TextBox>("c")),              start,                                       yellow,     blue},
-            {"answer, selected",          t2(Form1Ref<TextBox>("c")),              selectAll(t2(Form1Ref<TextBox>("c"))),      selected,   selection},
-            {"instructions",              t2(Form1Ref<MultiLineTextBox>("Text1")), start,                                      blue,       paleYellow},
-            {"instructions, selected",    t2(Form1Ref<MultiLineTextBox>("Text1")), selectAll(t2(Form1Ref<MultiLineTextBox>("Text1"))), selected, selection},
-            {"correct tally",             t2(Form1Ref<TextBox>("Text2")),          start,                                       blue,       paleYellow},
-            {"wrong tally",               t2(Form1Ref<TextBox>("Text3")),          start,                                       red,        paleYellow},
-            {"minus",                     t2(Form1Ref<Label>("Label1")),           start,                                       navy,       lightRed},
-            {"equals",                    t2(Form1Ref<Label>("Label2")),           start,                                       navy,       lightRed},
-            {"credit line",               t2(Form1Ref<Label>("Label3")),           start,                                       blue,       paleYellow},
-            {"correct heading",           t2(Form1Ref<Label>("Label6")),           start,                                       blue,       pink},
-            {"wrong heading",             t2(Form1Ref<Label>("Label7")),           start,                                       red,        pink},
-            {"new attempt",               t2(Form1Ref<CommandButton>("Command1")), start,                                       buttonText, paleYellow},
-            {"check",                     t2(Form1Ref<CommandButton>("Command2")), start,                                       buttonText, paleYellow},
-            {"return",                    t2(Form1Ref<CommandButton>("Command3")), start,                                       buttonText, paleYellow},
+            {"start: title",             at(Form2Ref<Label>("Label1")),            asPlayed,                                            yellow,     darkBlue},
+            {"start: start button",      at(Form2Ref<CommandButton>("Command1")),  asPlayed,                                            buttonText, paleYellow},
+            {"start: end button",        at(Form2Ref<CommandButton>("Command2")),  asPlayed,                                            buttonText, paleYellow},
+            {"start: band",              at(Form2Ref<TextBox>("Text4")),           asPlayed,                                            yellow,     darkBlue},
+            {"start: band, selected",    at(Form2Ref<TextBox>("Text4")),           selectAll(at(Form2Ref<TextBox>("Text4"))),           selected,   selection},
+            {"verdict box, typed into",  at(Form1Ref<TextBox>("d")),               typeIntoVerdict,                                     text,       paleYellow},
+            {"correct verdict",          at(Form1Ref<TextBox>("d")),               asPlayed,                                            text,       green},
+            {"wrong verdict",            at(Form1Ref<TextBox>("d")),               answerWrong,                                         text,       red},
+            {"minuend",                  at(Form1Ref<TextBox>("a")),               asPlayed,                                            yellow,     blue},
+            {"subtrahend",               at(Form1Ref<TextBox>("b")),               asPlayed,                                            yellow,     blue},
+            {"answer",                   at(Form1Ref<TextBox>("c")),               asPlayed,                                            yellow,     blue},
+            {"answer, selected",         at(Form1Ref<TextBox>("c")),               selectAll(at(Form1Ref<TextBox>("c"))),               selected,   selection},
+            {"instructions",             at(Form1Ref<MultiLineTextBox>("Text1")),  asPlayed,                                            blue,       paleYellow},
+            {"instructions, selected",   at(Form1Ref<MultiLineTextBox>("Text1")),  selectAll(at(Form1Ref<MultiLineTextBox>("Text1"))),  selected,   selection},
+            {"correct tally",            at(Form1Ref<TextBox>("Text2")),           asPlayed,                                            blue,       paleYellow},
+            {"wrong tally",              at(Form1Ref<TextBox>("Text3")),           asPlayed,                                            red,        paleYellow},
+            {"minus",                    at(Form1Ref<Label>("Label1")),            asPlayed,                                            navy,       lightRed},
+            {"equals",                   at(Form1Ref<Label>("Label2")),            asPlayed,                                            navy,       lightRed},
+            {"credit line",              at(Form1Ref<Label>("Label3")),            asPlayed,                                            blue,       paleYellow},
+            {"correct heading",          at(Form1Ref<Label>("Label6")),            asPlayed,                                            blue,       pink},
+            {"wrong heading",            at(Form1Ref<Label>("Label7")),            asPlayed,                                            red,        pink},
+            {"new attempt",              at(Form1Ref<CommandButton>("Command1")),  asPlayed,                                            buttonText, paleYellow},
+            {"check",                    at(Form1Ref<CommandButton>("Command2")),  asPlayed,                                            buttonText, paleYellow},
+            {"return",                   at(Form1Ref<CommandButton>("Command3")),  asPlayed,                                            buttonText, paleYellow},
         };
         // clang-format on
         const std::pair<Mode, const char *> modes[] = {{Mode::Design, "design"},
