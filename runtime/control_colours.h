@@ -28,7 +28,6 @@ public:
     OptionalBgr back() const { return m_back; }
 
     void setMoreContrast(bool on);
-    bool moreContrast() const { return m_moreContrast; }
 
 private:
     void apply();
