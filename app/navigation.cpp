@@ -11,6 +11,7 @@ Navigation::~Navigation() = default;
 void Navigation::start()
 {
     m_form2 = std::make_unique<Form2>(m_run);
+    m_form2->setMoreContrast(m_moreContrast);
     QObject::connect(m_form2.get(), &Form2::startRequested, [this] { goToExercise(); });
     IdleQueue &idle = m_run.idle();
     idle.add([this] { form1(); });
@@ -23,9 +24,19 @@ Form1 &Navigation::form1()
 {
     if (!m_form1) {
         m_form1 = std::make_unique<Form1>(m_run, m_random);
+        m_form1->setMoreContrast(m_moreContrast);
         QObject::connect(m_form1.get(), &Form1::returnRequested, [this] { goToStart(); });
     }
     return *m_form1;
+}
+
+void Navigation::setMoreContrast(bool on)
+{
+    m_moreContrast = on;
+    if (m_form2)
+        m_form2->setMoreContrast(on);
+    if (m_form1)
+        m_form1->setMoreContrast(on);
 }
 
 // The window being shown comes first and the one being left is hidden second, so that there is

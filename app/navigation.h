@@ -31,6 +31,12 @@ public:
     // been painted.
     void start();
 
+    // More contrast for both windows, now and for a window made later: every text stands out
+    // from its background at kMoreContrastRatio at least, in shades of the design's colours.
+    // Off (as the program starts) draws exactly the design's colours. The desktop's wish is
+    // read elsewhere; this follows it.
+    void setMoreContrast(bool on);
+
     Form2 &startWindow() { return *m_form2; }
     // The exercise window, or nullptr while the start button has not been pressed yet.
     Form1 *exerciseWindow() { return m_form1 && m_form1->isLoaded() ? m_form1.get() : nullptr; }
@@ -44,6 +50,7 @@ private:
     RandomSource &m_random;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form1> m_form1;
+    bool m_moreContrast = false;
 };
 
 } // namespace afairesi

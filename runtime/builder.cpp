@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "command_button.h"
+#include "control_colours.h"
 #include "focus_frame.h"
 #include "image.h"
 #include "label.h"
@@ -45,15 +46,28 @@ void place(QWidget &widget, const char *name, const Box &box)
     widget.setGeometry(rectFromTwips(box.left, box.top, box.width, box.height));
 }
 
-void paint(QWidget &widget, QPalette::ColorRole backRole, QPalette::ColorRole foreRole,
-           OptionalBgr back, OptionalBgr fore)
+// How far the lines that run along a box's edges reach into it: they are drawn over it.
+QMargins coveredEdges(const QRect &box, std::span<const LineRow> lines)
 {
-    QPalette pal = widget.palette();
-    if (back)
-        pal.setColor(backRole, colorFromBgr(*back));
-    if (fore)
-        pal.setColor(foreRole, colorFromBgr(*fore));
-    widget.setPalette(pal);
+    QMargins covered;
+    for (const LineRow &line : lines) {
+        const QRect over = lineBand(line) & box;
+        if (over.isEmpty())
+            continue;
+        if (over.width() == box.width()) { // along the top or the bottom
+            if (over.top() == box.top())
+                covered.setTop(std::max(covered.top(), over.height()));
+            if (over.bottom() == box.bottom())
+                covered.setBottom(std::max(covered.bottom(), over.height()));
+        }
+        if (over.height() == box.height()) { // along the left or the right
+            if (over.left() == box.left())
+                covered.setLeft(std::max(covered.left(), over.width()));
+            if (over.right() == box.right())
+                covered.setRight(std::max(covered.right(), over.width()));
+        }
+    }
+    return covered;
 }
 
 template <typename Row> void describe(QWidget &widget, const Row &row)
@@ -74,7 +88,9 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
                                      layout.client.height));
     window.setFixedSize(window.size());
     window.setAutoFillBackground(true);
-    paint(window, QPalette::Window, QPalette::WindowText, layout.back, kPlatformColour);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, colorFromBgr(layout.back));
+    window.setPalette(palette);
     window.setFont(makeFont(kDefaultFont));
     installAccessibleControls();
     setAccessibleKind(window, AccessibleKind::Window);
@@ -86,9 +102,11 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
     for (const LabelRow &row : layout.labels) {
         auto *label = new Label(&window);
         place(*label, row.name, row.box);
-        paint(*label, QPalette::Window, QPalette::WindowText, row.back, row.fore);
+        label->colours().setDesign(row.fore, row.back);
+        built.colours.push_back(&label->colours());
         label->setFont(makeFont(row.font));
         label->setAlignment(qtAlignment(row.align));
+        label->setBorder(coveredEdges(label->geometry(), layout.lines));
         label->setCaption(text(row.caption));
         label->setVisible(row.visible);
         describe(*label, row);
@@ -123,7 +141,8 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
             auto *multi = new MultiLineTextBox(&window, makeFont(row.font));
             place(*multi, row.name, row.box);
             multi->setText(text(row.text));
-            paint(*multi, QPalette::Base, QPalette::Text, row.back, row.fore);
+            multi->colours().setDesign(row.fore, row.back);
+            built.colours.push_back(&multi->colours());
             box = multi;
         } else {
             auto *single = new TextBox(&window);
@@ -131,7 +150,8 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
             single->setFont(makeFont(row.font));
             single->setText(text(row.text));
             single->setAlignment(qtAlignment(row.align));
-            paint(*single, QPalette::Base, QPalette::Text, row.back, row.fore);
+            single->colours().setDesign(row.fore, row.back);
+            built.colours.push_back(&single->colours());
             box = single;
         }
         box->setVisible(row.visible);
@@ -145,7 +165,8 @@ BuiltControls buildForm(QWidget &window, const FormLayout &layout)
         auto *button = new CommandButton(&window);
         place(*button, row.name, row.box);
         button->setText(text(row.caption));
-        button->setBackColor(row.back);
+        button->colours().setDesign(kPlatformColour, row.back);
+        built.colours.push_back(&button->colours());
         button->setFont(makeFont(row.font));
         describe(*button, row);
         tabOrder.emplace(row.tabIndex, button);

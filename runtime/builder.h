@@ -9,6 +9,7 @@
 
 namespace afairesi {
 
+class ControlColours;
 class Timer;
 
 // The controls of a built window, each kind in the order of its rows.
@@ -16,7 +17,8 @@ struct BuiltControls
 {
     std::vector<QWidget *> labels, images, textBoxes, buttons;
     std::vector<Timer *> timers;
-    QWidget *firstTabStop = nullptr; // the control that the Tab order visits first
+    std::vector<ControlColours *> colours; // of every control that shows a text
+    QWidget *firstTabStop = nullptr;       // the control that the Tab order visits first
 };
 
 // Builds every control of the layout as a child of window, stacked as the designer stacked

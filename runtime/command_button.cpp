@@ -14,12 +14,6 @@ CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void CommandButton::setBackColor(Bgr colour)
-{
-    m_backColor = colour;
-    update();
-}
-
 void CommandButton::keyPressEvent(QKeyEvent *event)
 {
     // Enter on the keypad carries the keypad's modifier; it presses as Return does.
@@ -41,7 +35,7 @@ QRect CommandButton::captionRect() const
 void CommandButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor face = colorFromBgr(m_backColor);
+    const QColor face = palette().color(QPalette::Button);
     painter.fillRect(rect(), face);
 
     // A black edge round a raised bevel that sinks while the button is held down.

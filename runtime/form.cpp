@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "announcer.h"
+#include "control_colours.h"
 #include "placement.h"
 #include "run.h"
 #include "run_texts.h"
@@ -124,6 +125,12 @@ QString Form::pupilMessage(const RuntimeError &error) const
     if (error.code() == RuntimeError::Code::TextTooLong)
         return QString::fromUtf16(run::kTextTooLong);
     return QString::fromUtf16(run::kSomethingWentWrong);
+}
+
+void Form::setMoreContrast(bool on)
+{
+    for (ControlColours *colours : m_built.colours)
+        colours->setMoreContrast(on);
 }
 
 void Form::prepareDrawing()

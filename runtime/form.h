@@ -47,6 +47,11 @@ public:
     // without changing anything the pupil sees or moving the focus.
     void announce(const QString &message, const QString &detail = {});
 
+    // On: every text of the window is drawn in shades of its colours that stand out from its
+    // background at kMoreContrastRatio at least (ControlColours). Off: in exactly the design's
+    // colours again.
+    void setMoreContrast(bool on);
+
     // A window not shown yet is drawn once off screen, which loads its fonts and their glyphs,
     // so that its first Show only paints.
     void prepareDrawing();

@@ -6,11 +6,7 @@
 
 namespace afairesi {
 
-namespace {
-
-// Every line of the layouts runs straight across or down: it is a band of pixels, as wide as
-// the line, centred on its row or column and reaching half its width past each end.
-QRect bandOf(const LineRow &line)
+QRect lineBand(const LineRow &line)
 {
     const int x1 = pixelsFromTwips(line.x1), x2 = pixelsFromTwips(line.x2);
     const int y1 = pixelsFromTwips(line.y1), y2 = pixelsFromTwips(line.y2);
@@ -19,15 +15,13 @@ QRect bandOf(const LineRow &line)
                  std::abs(y2 - y1) + line.width);
 }
 
-} // namespace
-
 LineLayer::LineLayer(QWidget *parent, std::span<const LineRow> lines) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     for (const LineRow &line : lines)
-        m_bands.push_back({bandOf(line), colorFromBgr(line.colour)});
+        m_bands.push_back({lineBand(line), colorFromBgr(line.colour)});
 }
 
 void LineLayer::paintEvent(QPaintEvent *event)

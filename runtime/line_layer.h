@@ -11,6 +11,10 @@
 
 namespace afairesi {
 
+// Every line of the layouts runs straight across or down: it is a band of pixels, as wide as
+// the line, centred on its row or column and reaching half its width past each end.
+QRect lineBand(const LineRow &line);
+
 class LineLayer : public QWidget
 {
     Q_OBJECT

@@ -11,6 +11,8 @@
 // with a face that draws wider than the one the box was designed for), the box draws it a
 // pixel smaller at a time until it does. Where it fits, the font stays as it was given.
 
+#include "control_colours.h"
+
 #include <QPlainTextEdit>
 
 namespace afairesi {
@@ -31,6 +33,8 @@ public:
     QString Text() const;
     // The program's own text: past kLongestText characters it is cut short.
     void setText(const QString &text);
+
+    ControlColours &colours() { return m_colours; }
 
     // The smallest pixel size the box shrinks its font to.
     static constexpr int kSmallestPixelSize = 6;
@@ -55,6 +59,8 @@ private:
     bool textFits() const;
 
     QFont m_font; // the font the box was given
+    ControlColours m_colours{*this, QPalette::Text, QPalette::Base,
+                             ControlColours::Selection::Drawn};
 };
 
 } // namespace afairesi

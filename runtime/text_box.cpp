@@ -124,15 +124,10 @@ void TextBox::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
 }
 
-void TextBox::setBackColor(Bgr colour)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, colorFromBgr(colour));
-    setPalette(pal);
-}
-
 Bgr TextBox::BackColor() const
 {
+    if (const OptionalBgr designed = m_colours.back())
+        return *designed;
     const QColor c = palette().color(QPalette::Base);
     return Bgr{std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 |
                std::uint32_t(c.blue()) << 16};

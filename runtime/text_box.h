@@ -14,6 +14,7 @@
 // texts for the program. So a box costs the same whatever order it is given its font, text and
 // visibility in.
 
+#include "control_colours.h"
 #include "kept_renderings.h"
 #include "units.h"
 
@@ -34,8 +35,10 @@ public:
     QString Text() const { return text(); }
     // The program's own text: past kLongestText characters it is cut short.
     void setText(const QString &text);
-    void setBackColor(Bgr colour);
+    void setBackColor(Bgr colour) { m_colours.setBack(colour); }
+    // The colour the box was given, whatever shade of it more contrast draws.
     Bgr BackColor() const;
+    ControlColours &colours() { return m_colours; }
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
     // Keeps a rendering of the text the box shows now (see KeptRenderings), for a box whose
@@ -67,6 +70,8 @@ private:
     class EntryRule;
     EntryRule *m_rule;
     KeptRenderings m_kept{*this};
+    ControlColours m_colours{*this, QPalette::Text, QPalette::Base,
+                             ControlColours::Selection::Drawn};
     bool m_pressedInside = false;
 };
 

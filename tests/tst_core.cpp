@@ -1,6 +1,7 @@
 // The run-time layer: text to Integer and back, rounding, the widening tally, the random
 // source, the designer's units and the font stand-ins.
 
+#include "contrast.h"
 #include "integer.h"
 #include "random_source.h"
 #include "reference.h"
@@ -236,6 +237,11 @@ private Q_SLOTS:
     void unitFloatFromBits_data();
     void unitFloatFromBits();
     void clockRandomSourceStaysInUnitInterval();
+
+    void contrastRatioIsWcags_data();
+    void contrastRatioIsWcags();
+    void moreContrastKeepsHuesAndChangesLittle_data();
+    void moreContrastKeepsHuesAndChangesLittle();
 };
 
 // ---- Text to Integer ----------------------------------------------------------------------
@@ -686,6 +692,76 @@ void tst_Core::clockRandomSourceStaysInUnitInterval()
     // Spread evenly: each tenth about 10 %, with a margin far beyond chance.
     for (const int count : tenths)
         QVERIFY2(count > kDraws / 12 && count < kDraws / 8, qPrintable(QString::number(count)));
+}
+
+// Known ratios: the extremes, and two of the windows' own pairs, as WCAG 2 reckons them.
+void tst_Core::contrastRatioIsWcags_data()
+{
+    QTest::addColumn<QRgb>("a");
+    QTest::addColumn<QRgb>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << qRgb(0, 0, 0) << qRgb(255, 255, 255) << 21.0;
+    QTest::newRow("white on white") << qRgb(255, 255, 255) << qRgb(255, 255, 255) << 1.0;
+    QTest::newRow("red on pink") << qRgb(255, 0, 0) << qRgb(255, 192, 192) << 2.58;
+    QTest::newRow("pale yellow behind red") << qRgb(255, 255, 192) << qRgb(255, 0, 0) << 3.87;
+    QTest::newRow("mid grey on black") << qRgb(119, 119, 119) << qRgb(0, 0, 0) << 4.69;
+}
+
+void tst_Core::contrastRatioIsWcags()
+{
+    QFETCH(QRgb, a);
+    QFETCH(QRgb, b);
+    QFETCH(double, ratio);
+    QVERIFY(std::abs(afairesi::contrastRatio(a, b) - ratio) < 0.005);
+}
+
+// Whatever the pair, the shades reach the ratio in the colours' own hues, with the darker of
+// the two still the darker; a pair that reaches it already stays as it is; and the text moves
+// no further than it must: a step less would not do.
+void tst_Core::moreContrastKeepsHuesAndChangesLittle_data()
+{
+    QTest::addColumn<QRgb>("text");
+    QTest::addColumn<QRgb>("back");
+    QTest::addColumn<bool>("backMoves");
+    QTest::newRow("red on pale yellow") << qRgb(255, 0, 0) << qRgb(255, 255, 192) << false;
+    QTest::newRow("black on red: the red lightens") << qRgb(0, 0, 0) << qRgb(255, 0, 0) << true;
+    QTest::newRow("white on yellow: the yellow darkens")
+        << qRgb(255, 255, 255) << qRgb(255, 255, 0) << true;
+    QTest::newRow("light text on a dark ground")
+        << qRgb(120, 160, 200) << qRgb(40, 40, 90) << false;
+    QTest::newRow("grey on grey") << qRgb(110, 110, 110) << qRgb(140, 140, 140) << true;
+    QTest::newRow("yellow on blue: enough already")
+        << qRgb(255, 255, 0) << qRgb(0, 0, 255) << false;
+}
+
+void tst_Core::moreContrastKeepsHuesAndChangesLittle()
+{
+    using afairesi::contrastRatio;
+    using afairesi::relativeLuminance;
+    QFETCH(QRgb, text);
+    QFETCH(QRgb, back);
+    QFETCH(bool, backMoves);
+    constexpr double ratio = afairesi::kMoreContrastRatio;
+    const afairesi::TextColours shown = afairesi::withContrast({text, back}, ratio);
+    QVERIFY(contrastRatio(shown.text, shown.back) >= ratio);
+    if (contrastRatio(text, back) >= ratio)
+        QVERIFY(shown.text == text && shown.back == back);
+    QCOMPARE(shown.back != back, backMoves);
+    QCOMPARE(relativeLuminance(shown.text) <= relativeLuminance(shown.back),
+             relativeLuminance(text) <= relativeLuminance(back));
+    for (const auto &[designed, drawn] : {std::pair{text, shown.text}, {back, shown.back}}) {
+        const QColor a = QColor::fromRgb(designed), b = QColor::fromRgb(drawn);
+        QCOMPARE(b.hslSaturation() == 0, a.hslSaturation() == 0);
+        if (a.hslSaturation() > 0)
+            QVERIFY2(std::abs(a.hslHue() - b.hslHue()) <= 1, qPrintable(b.name()));
+    }
+    if (!backMoves && shown.text != text) {
+        const QColor moved = QColor::fromRgb(shown.text);
+        const double stepBack = relativeLuminance(text) <= relativeLuminance(back) ? 1.0 : -1.0;
+        const QColor less = QColor::fromHslF(moved.hslHueF(), moved.hslSaturationF(),
+                                             moved.lightnessF() + float(stepBack / 255.0));
+        QVERIFY(contrastRatio(less.rgb(), back) < ratio);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Core)
