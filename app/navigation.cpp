@@ -11,6 +11,7 @@ Navigation::~Navigation() = default;
 void Navigation::start()
 {
     m_form2 = std::make_unique<Form2>(m_run);
+    m_form2->setLessMotion(m_lessMotion);
     QObject::connect(m_form2.get(), &Form2::startRequested, [this] { goToExercise(); });
     IdleQueue &idle = m_run.idle();
     idle.add([this] { form1(); });
@@ -23,6 +24,7 @@ Form1 &Navigation::form1()
 {
     if (!m_form1) {
         m_form1 = std::make_unique<Form1>(m_run, m_random);
+        m_form1->setLessMotion(m_lessMotion);
         QObject::connect(m_form1.get(), &Form1::returnRequested, [this] { goToStart(); });
     }
     return *m_form1;
@@ -42,5 +44,18 @@ void Navigation::goToStart()
     m_form2->cameBack();
     m_form1->Hide();
 }
+
+void Navigation::followTheDesktop(const platform::DesktopWishes &wishes)
+{
+    m_lessMotion = wishes.lessMotion;
+    if (m_form2)
+        m_form2->setLessMotion(m_lessMotion);
+    if (m_form1)
+        m_form1->setLessMotion(m_lessMotion);
+    setMoreContrast(wishes.moreContrast);
+}
+
+// Where the windows will take the contrast wish.
+void Navigation::setMoreContrast(bool) {}
 
 } // namespace afairesi

@@ -46,6 +46,8 @@ void Form::Show()
         if (m_built.firstTabStop)
             m_built.firstTabStop->setFocus(Qt::TabFocusReason);
         dispatch([this] { Form_Load(); });
+        if (m_lessMotion)
+            dispatch([this] { followTheMotionWish(); });
     }
     if (isVisible()) {
         raise();
@@ -56,6 +58,12 @@ void Form::Show()
     // painted: asking the window system for the focus first would hold up that first picture.
     m_activateWhenPainted = true;
     show();
+}
+
+void Form::setLessMotion(bool lessMotion)
+{
+    if (std::exchange(m_lessMotion, lessMotion) != lessMotion && m_loaded)
+        dispatch([this] { followTheMotionWish(); });
 }
 
 void Form::Hide()
