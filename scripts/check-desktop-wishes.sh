@@ -42,7 +42,7 @@ if [[ ${1:-} != --inside ]]; then
 
     status=0
     # The notes of the bus and of the portal (activations, no PipeWire, no sound) are left out.
-    notes='^dbus-daemon|^$|portal|pw\.conf|PipeWire|SpiRegistry|max threads|Could not connect'
+    notes='^dbus-daemon|^$|portal|pw\.conf|PipeWire|SpiRegistry|max threads'
     timeout --kill-after=10 180 dbus-run-session -- "$0" --inside "$program" "$work" \
         2> >(grep -v -E "$notes" >&2) || status=$?
     if ((status == 0)); then

@@ -41,6 +41,9 @@ scripts/check-desktop-wishes.sh build/app/afairesi
 echo "== what a screen reader says: a round under Orca"
 scripts/check-screen-reader.sh build/app/afairesi
 
+echo "== the same round where the desktop asks for less motion"
+scripts/check-screen-reader.sh --less-motion build/app/afairesi
+
 echo "== install and package"
 scripts/check-packaging.sh
 
