@@ -43,7 +43,6 @@ public:
     // Ends holding still: the timer runs again if the animation runs (it ran when it was held,
     // or was started since). The display keeps the still frame until the next tick.
     void moveAgain();
-    bool holdsStill() const { return m_held; }
 
     // Makes every frame's picture ready for the display's box, so that a tick only hands a
     // ready picture over. The window calls it ahead of time, when nothing else is to be done.

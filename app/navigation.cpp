@@ -55,7 +55,8 @@ void Navigation::followTheDesktop(const platform::DesktopWishes &wishes)
     setMoreContrast(wishes.moreContrast);
 }
 
-// Where the windows will take the contrast wish.
+// The desktop's wish for more contrast arrives here; until the windows follow it, they keep
+// the design's colours.
 void Navigation::setMoreContrast(bool) {}
 
 } // namespace afairesi

@@ -31,14 +31,16 @@ if [[ ${1:-} != --inside ]]; then
         dconf-gsettings-backend gsettings-desktop-schemas xdg-desktop-portal xdg-desktop-portal-gtk
 
     work=$(mktemp -d /tmp/afairesi-desktop-wishes.XXXXXX)
-    # The settings, the portal's and dconf's files, all in the temporary folder; the portal picks
-    # its GTK backend for a GNOME desktop.
+    # The settings, the portal's and dconf's files, all in the temporary folder; the portal
+    # takes its GTK backend.
     export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
-        XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run XDG_CURRENT_DESKTOP=GNOME \
-        GSETTINGS_BACKEND=dconf NO_AT_BRIDGE=1
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
-    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+        XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=dconf \
+        NO_AT_BRIDGE=1
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME/xdg-desktop-portal" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" \
+        "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
+    printf '[preferred]\ndefault=gtk\n' >"$XDG_CONFIG_HOME/xdg-desktop-portal/portals.conf"
 
     status=0
     # The notes of the bus and of the portal (activations, no PipeWire, no sound) are left out.
@@ -69,7 +71,7 @@ start_xvfb "$work" 1024x768x24
 # The portal and dconf are started by the bus when first asked: they need the display and
 # the folders too.
 dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME \
-    XDG_CACHE_HOME XDG_RUNTIME_DIR XDG_CURRENT_DESKTOP GSETTINGS_BACKEND NO_AT_BRIDGE
+    XDG_CACHE_HOME XDG_RUNTIME_DIR GSETTINGS_BACKEND NO_AT_BRIDGE
 
 failed=0
 check() {
