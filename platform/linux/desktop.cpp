@@ -1,11 +1,11 @@
 // The desktop's wishes, from the desktop portal's settings on the session bus.
 //
-// The portal answers for every desktop that has one: the freedesktop appearance settings where
-// it offers them (reduced-motion, contrast), otherwise GNOME's own (enable-animations,
-// high-contrast), which the portal of GTK passes on. Nothing here waits for the bus: the
-// connection is made on a thread of its own and every call is asynchronous, so that a bus or a
-// portal that is missing or slow leaves the windows as they are designed.
+// The portal answers for every desktop that has one (which settings make which wish:
+// desktop_settings.h). Nothing here waits for the bus: the connection is made on a thread of
+// its own and every call is asynchronous, so that a bus or a portal that is missing or slow
+// leaves the windows as they are designed.
 
+#include "desktop_settings.h"
 #include "platform.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,6 @@
 #include <QDBusVariant>
 #include <QLoggingCategory>
 #include <QThread>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -24,54 +23,13 @@ namespace afairesi::platform {
 
 namespace {
 
+using namespace desktop_settings;
+
 Q_LOGGING_CATEGORY(lcDesktop, "afairesi.desktop", QtInfoMsg)
 
 const QString kPortal = u"org.freedesktop.portal.Desktop"_s;
 const QString kPath = u"/org/freedesktop/portal/desktop"_s;
 const QString kSettings = u"org.freedesktop.portal.Settings"_s;
-const QString kAppearance = u"org.freedesktop.appearance"_s;
-const QString kGnomeInterface = u"org.gnome.desktop.interface"_s;
-const QString kGnomeAccessibility = u"org.gnome.desktop.a11y.interface"_s;
-
-// A value as the bus hands it over, with any variants around it taken off.
-QVariant plain(QVariant value)
-{
-    while (value.metaType() == QMetaType::fromType<QDBusVariant>())
-        value = value.value<QDBusVariant>().variant();
-    return value;
-}
-
-// The settings that make the wishes, each as far as the desktop has said it.
-struct Settings
-{
-    std::optional<bool> reducedMotion; // appearance reduced-motion: 1 asks for less motion
-    std::optional<bool> animations;    // GNOME's enable-animations
-    std::optional<bool> contrast;      // appearance contrast: 1 asks for more contrast
-    std::optional<bool> highContrast;  // GNOME's high-contrast
-
-    // Takes one setting; false when it is none of these.
-    bool take(const QString &group, const QString &key, const QVariant &value)
-    {
-        const QVariant v = plain(value);
-        if (group == kAppearance && key == u"reduced-motion")
-            reducedMotion = v.toUInt() == 1;
-        else if (group == kAppearance && key == u"contrast")
-            contrast = v.toUInt() == 1;
-        else if (group == kGnomeInterface && key == u"enable-animations")
-            animations = v.toBool();
-        else if (group == kGnomeAccessibility && key == u"high-contrast")
-            highContrast = v.toBool();
-        else
-            return false;
-        return true;
-    }
-
-    DesktopWishes wishes() const
-    {
-        return {.lessMotion = reducedMotion ? *reducedMotion : animations && !*animations,
-                .moreContrast = contrast ? *contrast : highContrast.value_or(false)};
-    }
-};
 
 class DesktopFollower : public QObject
 {
