@@ -25,14 +25,31 @@ void setTextOf(QWidget &control, const QString &text)
         Q_ASSERT_X(false, "setTextOf", "neither a label nor a text box");
 }
 
-CaptionToggle::CaptionToggle(QWidget &display, const QWidget &first, const QWidget &second)
-    : m_display(display), m_first(first), m_second(second)
+CaptionToggle::CaptionToggle(QWidget &display, const QWidget &first, const QWidget &second,
+                             Timer &timer)
+    : m_display(display), m_first(first), m_second(second), m_timer(timer)
 {}
 
 void CaptionToggle::Tick()
 {
-    setTextOf(m_display, textOf(m_secondNext ? m_second : m_first));
+    show(m_secondNext ? m_second : m_first);
     m_secondNext = !m_secondNext;
+}
+
+void CaptionToggle::holdStill()
+{
+    m_timer.setEnabled(false);
+    show(m_first);
+}
+
+void CaptionToggle::moveAgain()
+{
+    m_timer.setEnabled(true);
+}
+
+void CaptionToggle::show(const QWidget &source)
+{
+    setTextOf(m_display, textOf(source));
     if (auto *label = qobject_cast<Label *>(&m_display))
         label->keepRendering();
     else if (auto *box = qobject_cast<TextBox *>(&m_display))

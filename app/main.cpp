@@ -61,6 +61,12 @@ int main(int argc, char *argv[])
     Run run;
     ClockRandomSource random;
     Navigation navigation(run, random);
+    // The desktop is asked what it wishes (less motion, more contrast) as soon as the start
+    // window has been painted; its answers, and any later change, come in the event loop.
+    run.idle().add([&navigation] {
+        platform::followTheDesktop(
+            [&navigation](platform::DesktopWishes wishes) { navigation.followTheDesktop(wishes); });
+    });
     navigation.start();
     platform::theFirstWindowIs(navigation.startWindow());
     platform::endOpeningTheWindowSystem();

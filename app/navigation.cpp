@@ -12,6 +12,7 @@ void Navigation::start()
 {
     m_form2 = std::make_unique<Form2>(m_run);
     m_form2->setMoreContrast(m_moreContrast);
+    m_form2->setLessMotion(m_lessMotion);
     QObject::connect(m_form2.get(), &Form2::startRequested, [this] { goToExercise(); });
     IdleQueue &idle = m_run.idle();
     idle.add([this] { form1(); });
@@ -25,6 +26,7 @@ Form1 &Navigation::form1()
     if (!m_form1) {
         m_form1 = std::make_unique<Form1>(m_run, m_random);
         m_form1->setMoreContrast(m_moreContrast);
+        m_form1->setLessMotion(m_lessMotion);
         QObject::connect(m_form1.get(), &Form1::returnRequested, [this] { goToStart(); });
     }
     return *m_form1;
@@ -52,6 +54,16 @@ void Navigation::goToStart()
     m_form2->Show();
     m_form2->cameBack();
     m_form1->Hide();
+}
+
+void Navigation::followTheDesktop(const platform::DesktopWishes &wishes)
+{
+    m_lessMotion = wishes.lessMotion;
+    if (m_form2)
+        m_form2->setLessMotion(m_lessMotion);
+    if (m_form1)
+        m_form1->setLessMotion(m_lessMotion);
+    setMoreContrast(wishes.moreContrast);
 }
 
 } // namespace afairesi

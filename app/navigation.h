@@ -12,6 +12,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "platform.h"
 #include "random_source.h"
 
 #include <memory>
@@ -41,6 +42,10 @@ public:
     // The exercise window, or nullptr while the start button has not been pressed yet.
     Form1 *exerciseWindow() { return m_form1 && m_form1->isLoaded() ? m_form1.get() : nullptr; }
 
+    // What the desktop wishes, as the platform tells it (platform::followTheDesktop): both
+    // windows follow it at once, whether shown, hidden or not made yet. May come before start.
+    void followTheDesktop(const platform::DesktopWishes &wishes);
+
 private:
     Form1 &form1(); // builds the exercise window on first use
     void goToExercise();
@@ -51,6 +56,7 @@ private:
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form1> m_form1;
     bool m_moreContrast = false;
+    bool m_lessMotion = false;
 };
 
 } // namespace afairesi

@@ -129,6 +129,21 @@ QString Form1::pupilMessage(const RuntimeError &error) const
     return Form::pupilMessage(error);
 }
 
+// Where the desktop asks for less motion, a right answer shows the finished snowman and the
+// headlights on at once (FrameAnimation::Start), and the credit line keeps the author line.
+void Form1::followTheMotionWish()
+{
+    if (lessMotion()) {
+        snowman.holdStill();
+        headlights.holdStill();
+        credit.holdStill();
+    } else {
+        snowman.moveAgain();
+        headlights.moveAgain();
+        credit.moveAgain();
+    }
+}
+
 // After a message the pupil goes on where the answer is typed.
 void Form1::afterError()
 {

@@ -34,6 +34,7 @@ protected:
     // Messages lie over the instructions, clear of the buttons that they name.
     QRect messageArea() const override { return Text1.geometry(); }
     void afterError() override;
+    void followTheMotionWish() override;
     // The close box goes back to the start window, as the return button does, so that a stray
     // click on the frame loses no tally.
     void closeBox() override { Q_EMIT returnRequested(); }
@@ -73,13 +74,15 @@ private:
     Timer &Timer2 = control<Timer>("Timer2");
     Timer &Timer3 = control<Timer>("Timer3");
 
-    FrameAnimation snowman{
-        Image1, images({"Image2", "Image3", "Image4", "Image5", "Image6", "Image7"}), Timer1};
+    // Held still, the rewards show the finished snowman and the headlights flaring.
+    FrameAnimation snowman{Image1,
+                           images({"Image2", "Image3", "Image4", "Image5", "Image6", "Image7"}),
+                           Timer1, &control<Image>("Image7")};
     FrameAnimation headlights{Image8,
                               images({"Image9", "Image10", "Image11", "Image12", "Image13",
                                       "Image14", "Image15", "Image16", "Image17"}),
-                              Timer2};
-    CaptionToggle credit{Label3, Label4, Label5};
+                              Timer2, &control<Image>("Image10")};
+    CaptionToggle credit{Label3, Label4, Label5, Timer3};
 };
 
 } // namespace afairesi

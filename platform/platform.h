@@ -1,7 +1,8 @@
 #pragma once
 
 // What differs from one operating system to another, behind one seam. Each system has its own
-// file for each concern (fonts, ending, the window system), chosen when the program is built.
+// file for each concern (fonts, ending, the window system, the desktop's wishes), chosen when
+// the program is built.
 
 #include "faces.h"
 
@@ -51,5 +52,21 @@ void endOpeningTheWindowSystem();
 // before the application is made; window is given once it exists.
 void expectTheFirstWindowWithin(int seconds);
 void theFirstWindowIs(QWidget &window);
+
+// What the desktop asks of every program, for its user: less motion (nothing that moves
+// without need) and more contrast. Where the desktop says nothing, neither.
+struct DesktopWishes
+{
+    bool lessMotion = false;
+    bool moreContrast = false;
+    friend bool operator==(const DesktopWishes &, const DesktopWishes &) = default;
+};
+
+// Tells told what the desktop wishes: once, with what it says (or with no wish where it cannot
+// be asked), and again, in the event loop, whenever a wish changes while the program runs.
+// Call once, with the application made. Asking never holds the program up: the answers come
+// later, in the event loop (on Linux from the desktop portal on the session bus, which may be
+// missing or slow). With the logging category afairesi.desktop on, every wish told is logged.
+void followTheDesktop(std::function<void(DesktopWishes)> told);
 
 } // namespace afairesi::platform

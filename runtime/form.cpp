@@ -58,6 +58,8 @@ void Form::Show()
         if (m_built.firstTabStop)
             m_built.firstTabStop->setFocus(Qt::TabFocusReason);
         dispatch([this] { Form_Load(); });
+        if (m_lessMotion)
+            dispatch([this] { followTheMotionWish(); });
     }
     if (isVisible()) {
         raise();
@@ -95,6 +97,12 @@ void Form::followFrame()
     lastFrame = frame;
     if (frame != m_placedFrame)
         keepOnScreen(frame);
+}
+
+void Form::setLessMotion(bool lessMotion)
+{
+    if (std::exchange(m_lessMotion, lessMotion) != lessMotion && m_loaded)
+        dispatch([this] { followTheMotionWish(); });
 }
 
 void Form::Hide()

@@ -43,6 +43,12 @@ public:
     void Hide();
     bool isLoaded() const { return m_loaded; }
 
+    // Whether the desktop asks for less motion: then nothing on the window changes on its own,
+    // and what would be animated shows its finished picture at once. A loaded window follows
+    // a change at once; a window not loaded yet follows it from its Form_Load on.
+    void setLessMotion(bool lessMotion);
+    bool lessMotion() const { return m_lessMotion; }
+
     // Tells a screen reader message, then detail, at once and wherever the keyboard focus is,
     // without changing anything the pupil sees or moving the focus.
     void announce(const QString &message, const QString &detail = {});
@@ -60,6 +66,9 @@ protected:
     Form(Run &run, const FormLayout &layout);
 
     virtual void Form_Load() {}
+    // Makes the window follow lessMotion(): runs when the wish changes while the window is
+    // loaded, and right after Form_Load when the wish is there already.
+    virtual void followTheMotionWish() {}
 
     // What the pupil reads about an error, where it is shown, and where the focus goes
     // afterwards.
@@ -109,6 +118,7 @@ private:
     Announcer *m_announcer;
     QPoint m_layoutPlace; // where the layout puts the client area
     bool m_loaded = false;
+    bool m_lessMotion = false;
     bool m_activateWhenPainted = false;
     QMargins m_placedFrame; // the frame's margins that the window was last placed for
     QPoint m_placedAt;      // where the window last placed its client area itself

@@ -199,7 +199,7 @@ depends_on() {
 # Debian 13 renamed Qt's core library with its move to a 64-bit time: libqt6core6t64.
 check "Depends on libqt6core6 or libqt6core6t64 (found by dpkg-shlibdeps)" \
     depends_on libqt6core6 libqt6core6t64
-for dep in libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
+for dep in libqt6gui6 libqt6widgets6 libqt6dbus6 libc6 libstdc++6; do
     check "Depends on $dep (found by dpkg-shlibdeps)" depends_on "$dep"
 done
 run_time=$(debian_depends packaging/debian-depends)

@@ -15,6 +15,10 @@
 # (scripts/accessible-tree.py): each window a frame, every control in it named, nothing
 # hidden or merely drawn in it.
 #
+# With --less-motion the desktop asks for less motion, as a GNOME desktop does with animations
+# off (enable-animations false, kept by dconf and passed on by the desktop portal): the round
+# must hear the same, and the program must have been told the wish.
+#
 # Everything runs on its own X server (Xvfb) with openbox, its own D-Bus session and
 # accessibility bus, speech-dispatcher with espeak-ng on a silent audio driver, and Orca with a
 # fresh profile, all under a temporary folder and, where the kernel allows it, in a PID
@@ -22,7 +26,8 @@
 # Orca's speech is read from its debug log (its SPEECH OUTPUT lines). Takes about 10 s once
 # the packages are there.
 #
-#   scripts/check-screen-reader.sh [PROGRAM]    PROGRAM defaults to build/app/afairesi
+#   scripts/check-screen-reader.sh [--less-motion] [PROGRAM]
+#                                   PROGRAM defaults to build/app/afairesi
 #
 # Prints what Orca said; exits non-zero when something was not said, the tree is not clean or
 # a press behind a message did something.
@@ -31,7 +36,7 @@ cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib/xvfb.sh
 . scripts/lib/xvfb.sh
 
-usage() { sed -n '2,28s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '2,33s/^# \{0,1\}//p' "$0"; }
 die() {
     echo "check-screen-reader: $*" >&2
     exit 1
@@ -43,6 +48,7 @@ if [[ ${1:-} == --round ]]; then
     program=$2
     work=$3
     started=$4
+    less_motion=$5
 
     pids=()
     # start COMMAND...: runs COMMAND in the background, to be stopped when the round ends.
@@ -104,6 +110,24 @@ EOF
     start_xvfb "$work" 1024x768x24 || die "no X server; the logs are in $work"
     pids+=("$xvfb_pid")
 
+    program_env=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    if $less_motion; then
+        # The desktop's settings in dconf, under the temporary folder, read by the desktop
+        # portal's GTK backend.
+        export GSETTINGS_BACKEND=dconf
+        mkdir -p "$XDG_CONFIG_HOME/xdg-desktop-portal"
+        printf '[preferred]\ndefault=gtk\n' >"$XDG_CONFIG_HOME/xdg-desktop-portal/portals.conf"
+        program_env+=(QT_LOGGING_RULES=afairesi.desktop.debug=true)
+    fi
+    # What the bus starts when first asked (the desktop portal, which the program asks, and
+    # dconf) runs with this round's display and folders, and stays out of the accessibility
+    # tree that Orca reads.
+    dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME \
+        XDG_CACHE_HOME XDG_RUNTIME_DIR GSETTINGS_BACKEND NO_AT_BRIDGE=1 GTK_A11Y=none
+    if $less_motion; then
+        gsettings set org.gnome.desktop.interface enable-animations false
+    fi
+
     start openbox --sm-disable >"$work/openbox.log" 2>&1
     need 10 "window manager" xprop -root -notype _NET_SUPPORTING_WM_CHECK
 
@@ -120,7 +144,20 @@ EOF
 
     log=$work/orca-debug.log
     : >"$log"
-    start orca --debug-file "$log" >"$work/orca.out" 2>&1
+    # Orca writes its debug log through a buffer that it empties only when it is full, so that
+    # while nothing moves on screen a line can wait there for many seconds. The round reads the
+    # log as it goes: Orca's Python writes that file a line at a time.
+    mkdir -p "$work/python"
+    cat >"$work/python/sitecustomize.py" <<EOF
+import builtins
+_open = builtins.open
+def _open_line_by_line(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == "$log" and buffering == -1:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = _open_line_by_line
+EOF
+    start env PYTHONPATH="$work/python" orca --debug-file "$log" >"$work/orca.out" 2>&1
 
     # What Orca has said, one utterance a line, from line $1 of its log on.
     speech() { tail -n +"${1:-1}" "$log" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p"; }
@@ -164,14 +201,22 @@ EOF
             echo "Orca's whole log: $log" >&2
             exit 1
         fi
-        echo "PASS: Orca said the subtraction, both verdicts and their tallies; the tree is clean."
+        echo "PASS: Orca said the subtraction, both verdicts and their tallies; the tree is clean$(
+            $less_motion && echo ", with less motion")."
         exit 0
     }
 
     need 30 "start of Orca" said 1 .
     round_from=$(mark)
-    start env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1
+    start env "${program_env[@]}" "$program" >"$work/program.log" 2>&1
     expect 20 "$round_from" "the start window («Αρχική οθόνη»)" 'Αρχική οθόνη' || finish
+    if $less_motion; then
+        if within 10 grep -q 'afairesi.desktop: less motion: yes' "$work/program.log"; then
+            echo "ok: the program was told that the desktop asks for less motion"
+        else
+            failed+=("(the program to be told that the desktop asks for less motion)")
+        fi
+    fi
 
     echo "== The start window as a screen reader finds it"
     /usr/bin/python3 scripts/accessible-tree.py check || failed+=("a clean start window")
@@ -275,8 +320,10 @@ fi
 
 # --- Setting up -------------------------------------------------------------------------------
 
+less_motion=false
 case ${1:-} in
     -h | --help) usage; exit 0 ;;
+    --less-motion) less_motion=true; shift ;;
     -*) echo "check-screen-reader: unknown option '$1'" >&2; usage >&2; exit 2 ;;
 esac
 program=${1:-build/app/afairesi}
@@ -284,9 +331,12 @@ program=${1:-build/app/afairesi}
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug && cmake --build build"
 program=$(realpath "$program")
 
+desktop_settings=()
+$less_motion && desktop_settings=(xdg-desktop-portal xdg-desktop-portal-gtk dconf-gsettings-backend
+    libglib2.0-bin gsettings-desktop-schemas)
 scripts/setup-debian.sh --tests orca speech-dispatcher speech-dispatcher-espeak-ng \
     speech-dispatcher-audio-plugins espeak-ng openbox xdotool at-spi2-core xvfb x11-utils dbus \
-    python3-pyatspi
+    python3-pyatspi "${desktop_settings[@]}"
 
 started=$(date +%s)
 work=$(mktemp -d /tmp/afairesi-screen-reader.XXXXXX)
@@ -318,9 +368,12 @@ fi
 
 # The whole round is bounded, whatever hangs.
 # dbus-run-session's own notes about the namespace (fd limits, children it did not start) are
-# left out.
+# left out, and so are the notes of the desktop portal that the bus starts for the program (no
+# PipeWire, no sound).
+notes='Failed to set fd limit|ignoring unknown child process|^dbus-daemon.*activat|^$|portal'
+notes+='|pw\.conf|PipeWire|max threads'
 timeout --kill-after=10 300 "${namespace[@]}" \
-    dbus-run-session -- "$0" --round "$program" "$work" "$started" \
-    2> >(grep -v -e 'Failed to set fd limit' -e 'ignoring unknown child process' >&2) &
+    dbus-run-session -- "$0" --round "$program" "$work" "$started" "$less_motion" \
+    2> >(grep -v -E "$notes" >&2) &
 round=$!
 wait "$round"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: once in an ordinary build and
 # once built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, both with
-# warnings as errors; then plays a round under the Orca screen reader and checks what it says,
-# and checks the code's format, the shell scripts (shellcheck), the installed files, the Debian
-# package, and that the pictures match their sources.
+# warnings as errors; then checks the close boxes under a window manager, that the program
+# follows the desktop's wishes through the real desktop portal, plays a round under the Orca
+# screen reader and checks what it says, and checks the code's format, the shell scripts
+# (shellcheck), the installed files, the Debian package, and that the pictures match their
+# sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,8 +35,14 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/test
 echo "== the close boxes under a window manager"
 scripts/check-window-manager.sh build/app/afairesi
 
+echo "== the desktop's wishes through the desktop portal: less motion, more contrast"
+scripts/check-desktop-wishes.sh build/app/afairesi
+
 echo "== what a screen reader says: a round under Orca"
 scripts/check-screen-reader.sh build/app/afairesi
+
+echo "== the same round where the desktop asks for less motion"
+scripts/check-screen-reader.sh --less-motion build/app/afairesi
 
 echo "== install and package"
 scripts/check-packaging.sh

@@ -25,6 +25,19 @@ void Form2::Form_Load()
     slideshow.ShowFirstFrame();
 }
 
+// Where the desktop asks for less motion, the window shows the first cover and the motto, as
+// its load left them, and nothing changes on its own.
+void Form2::followTheMotionWish()
+{
+    if (lessMotion()) {
+        slideshow.holdStill();
+        band.holdStill();
+    } else {
+        slideshow.moveAgain();
+        band.moveAgain();
+    }
+}
+
 void Form2::Command1_Click()
 {
     Q_EMIT startRequested();

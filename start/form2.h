@@ -34,6 +34,7 @@ Q_SIGNALS:
 protected:
     void Form_Load() override;
     void closeBox() override;
+    void followTheMotionWish() override;
 
 private:
     void Command1_Click(); // to the exercise window
@@ -52,7 +53,7 @@ private:
     Timer &Timer2 = control<Timer>("Timer2");
 
     FrameAnimation slideshow{c, images({"a", "b", "d"}), Timer1};
-    CaptionToggle band{Text4, Text2, Text3};
+    CaptionToggle band{Text4, Text2, Text3, Timer2};
 
     QTimer m_justBack;
 };

@@ -253,7 +253,8 @@ private Q_SLOTS:
         TextBox display(&window), first(&window), second(&window);
         first.setText(u"one"_s);
         second.setText(u"two"_s);
-        CaptionToggle toggle(display, first, second);
+        Timer timer(&window, 3000);
+        CaptionToggle toggle(display, first, second, timer);
         QVERIFY(!toggle.showsSecondNext());
         const QStringList expected{u"one"_s, u"two"_s, u"one"_s, u"two"_s};
         for (const QString &text : expected) {
@@ -290,7 +291,8 @@ private Q_SLOTS:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         elsewhere.setFocus();
-        CaptionToggle toggle(display, first, second);
+        Timer timer(&window, 3000);
+        CaptionToggle toggle(display, first, second, timer);
         PaintCounter asked(display);
         for (int tick = 0; tick < 6; ++tick) {
             const int before = asked.paints;
@@ -366,7 +368,8 @@ private Q_SLOTS:
         setTextOf(first, QStringLiteral("Καλή αρχή"));
         setTextOf(second, QStringLiteral("www"));
         window.show();
-        CaptionToggle toggle(display, first, second);
+        Timer timer(&window, 3000);
+        CaptionToggle toggle(display, first, second, timer);
         toggle.Tick();
         const QImage before = display.grab().toImage();
         toggle.Tick(); // both texts kept
