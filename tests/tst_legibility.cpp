@@ -71,7 +71,7 @@ QString shownText(const QWidget &control)
     return textOf(control);
 }
 
-QColor platform(QPalette::ColorRole role)
+QColor systemColour(QPalette::ColorRole role)
 {
     return QApplication::palette().color(role);
 }
@@ -129,9 +129,10 @@ private Q_SLOTS:
         const QColor yellow(255, 255, 0), paleYellow(255, 255, 192), darkBlue(0, 0, 192),
             blue(0, 0, 255), red(255, 0, 0), green(0, 255, 0), navy(0, 0, 128),
             lightRed(255, 128, 128), pink(255, 192, 192);
-        const QColor buttonText = platform(QPalette::ButtonText), text = platform(QPalette::Text);
-        const QColor selected = platform(QPalette::HighlightedText),
-                     selection = platform(QPalette::Highlight);
+        const QColor buttonText = systemColour(QPalette::ButtonText),
+                     text = systemColour(QPalette::Text);
+        const QColor selected = systemColour(QPalette::HighlightedText),
+                     selection = systemColour(QPalette::Highlight);
         struct Row
         {
             const char *name;
