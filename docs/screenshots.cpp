@@ -3,7 +3,9 @@
 //                                after a wrong and then a right answer, the snowman built and
 //                                the headlights flaring; each in the design's colours
 //                                (start-window.png, exercise-window.png) and with more contrast
-//                                (…-more-contrast.png);
+//                                (…-more-contrast.png); and the exercise window right after
+//                                a right answer with less motion, no tick delivered
+//                                (exercise-window-less-motion.png);
 //   screenshots FOLDER --twice   the exercise window so, at twice the scale
 //                                (exercise-window-2x.png); run with QT_SCALE_FACTOR=2.
 // scripts/screenshots.sh builds and runs it.
@@ -95,6 +97,15 @@ int main(int argc, char *argv[])
 
     navigation.setMoreContrast(true);
     saved = save(exercise, folder + u"exercise-window-more-contrast.png"_s) && saved;
+
+    // With less motion, a right answer shows the finished rewards at once, without a tick.
+    navigation.setMoreContrast(false);
+    navigation.followTheDesktop({.lessMotion = true, .moreContrast = false});
+    answer(exercise, u"1"_s);
+    exercise.control<CommandButton>("Command2").setFocus(Qt::MouseFocusReason);
+    saved = save(exercise, folder + u"exercise-window-less-motion.png"_s) && saved;
+    navigation.followTheDesktop({});
+    navigation.setMoreContrast(true);
     start.Show(); // as the start window first showed: the end button has the focus
     start.control<CommandButton>("Command2").setFocus(Qt::TabFocusReason);
     saved = save(start, folder + u"start-window-more-contrast.png"_s) && saved;

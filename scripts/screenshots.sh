@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots anew (docs/*.png), as the program draws its windows off screen
 # with its own fonts and pictures: both windows in the design's colours and with more contrast,
+# the exercise window with less motion,
 # and the exercise window at twice the scale. The program that takes them is
 # docs/screenshots.cpp, built in build-docs.
 set -euo pipefail
