@@ -49,6 +49,8 @@ void CaptionToggle::moveAgain()
 
 void CaptionToggle::show(const QWidget &source)
 {
+    if (auto *label = qobject_cast<Label *>(&m_display))
+        label->placeAlike({textOf(m_first), textOf(m_second)});
     setTextOf(m_display, textOf(source));
     if (auto *label = qobject_cast<Label *>(&m_display))
         label->keepRendering();

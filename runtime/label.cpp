@@ -71,6 +71,14 @@ void Label::forget()
     m_placement.reset();
 }
 
+void Label::placeAlike(const QStringList &captions)
+{
+    if (captions == m_alike)
+        return;
+    m_alike = captions;
+    forget();
+}
+
 void Label::setAlignment(Qt::Alignment alignment)
 {
     QLabel::setAlignment(alignment);
@@ -119,6 +127,14 @@ const Label::Placement &Label::placement() const
         const auto down = moveInto(ink.top(), ink.bottom(), inside.top(), inside.bottom());
         if (across && down) {
             placed.shift = QPoint(*across, *down);
+            if (m_alike.contains(caption)) {
+                QRectF all;
+                for (const QString &other : m_alike)
+                    all |= inkOf(other, font, contentsRect(), drawFlags());
+                if (const auto together =
+                        moveInto(all.top(), all.bottom(), inside.top(), inside.bottom()))
+                    placed.shift.setY(*together);
+            }
             break;
         }
         if (font.pixelSize() <= kSmallestPixelSize)

@@ -37,6 +37,10 @@ public:
     // caption's ink keeps inside.
     void setBorder(const QMargins &border);
 
+    // Captions the label shows in turn: each is placed at the same height, the one that every
+    // one of them fits at, so that the line does not jump as they alternate.
+    void placeAlike(const QStringList &captions);
+
     ControlColours &colours() { return m_colours; }
 
     // The smallest pixel size a caption is drawn at.
@@ -63,6 +67,7 @@ private:
     ControlColours m_colours{*this, QPalette::WindowText, QPalette::Window};
     QMargins m_border;
     mutable std::optional<Placement> m_placement; // of the caption drawn last
+    QStringList m_alike;
 };
 
 } // namespace afairesi

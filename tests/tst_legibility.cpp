@@ -357,6 +357,39 @@ private Q_SLOTS:
             break;
         }
     }
+
+    // Captions shown in turn are moved alike, so that the line does not jump as they alternate:
+    // the one that fits as laid out moves with the one that does not.
+    void captionsShownInTurnLieAtOneHeight()
+    {
+        const QFont font = makeFont({"Monotype Corsiva", 20.25, true, true});
+        const QStringList captions = {QString::fromUtf16(exercise::kAuthorLine),
+                                      QString::fromUtf16(exercise::kPlaceAndYearLine)};
+        const QSize size(200, 33);
+        const QMargins lines(1, 1, 1, 1);
+        Label label(nullptr);
+        label.resize(size);
+        label.setFont(font);
+        label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label.setBorder(lines);
+        label.placeAlike(captions);
+        QLabel plain;
+        plain.resize(size);
+        plain.setFont(font);
+        plain.setWordWrap(true);
+        plain.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        plain.setContentsMargins(label.contentsMargins());
+        QList<qreal> moves;
+        for (const QString &caption : captions) {
+            label.setCaption(caption);
+            plain.setText(caption);
+            const QRectF ink = test::inkOf(test::drawnTexts(label));
+            QVERIFY(QRectF(QRect(QPoint(), size).marginsRemoved(lines)).contains(ink));
+            moves.append(ink.top() - test::inkOf(test::drawnTexts(plain)).top());
+        }
+        QVERIFY(moves.front() != 0);
+        QCOMPARE(moves.back(), moves.front());
+    }
 };
 
 AFAIRESI_TEST_MAIN(tst_Legibility)
