@@ -93,6 +93,7 @@ int main(int argc, char *argv[])
             [&navigation, what] {
                 CALLGRIND_DUMP_STATS_AT("before-press");
                 pressed.start();
+                navigation.startWindow().control<CommandButton>("Command1").click();
                 Form1 &exercise = *navigation.exerciseWindow();
                 afterFirstPaint(exercise, [&exercise, what] {
                     CALLGRIND_DUMP_STATS_AT("press");
