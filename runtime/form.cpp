@@ -20,6 +20,8 @@ namespace {
 // that comes up is placed for the same frame before the window system draws it, so that it
 // seldom has to move once framed.
 QMargins lastFrame;
+// More than any window manager's frame: a title bar and borders at twice the scale.
+constexpr QMargins kLargeFrame(24, 80, 24, 24);
 } // namespace
 
 Form::Form(Run &run, const FormLayout &layout)
@@ -83,9 +85,14 @@ void Form::keepOnScreen(const QMargins &frame)
     // From the layout's place while the window lies where it put itself; a window the pupil has
     // moved stays where it was put, as far as the screen allows.
     const QPoint from = client.topLeft() == m_placedAt ? m_layoutPlace : client.topLeft();
-    m_placedAt = placeOnScreen(QRect(from, client.size()), frame, onScreen->availableGeometry());
+    const QRect available = onScreen->availableGeometry();
+    m_placedAt = placeOnScreen(QRect(from, client.size()), frame, available);
     if (m_placedAt != client.topLeft())
         setGeometry(QRect(m_placedAt, client.size()));
+    // Asking an X server for a window's frame takes a round trip at each paint: only a window
+    // that a large frame could push off the screen asks.
+    m_framesMatter =
+        !available.contains(QRect(m_placedAt, client.size()).marginsAdded(kLargeFrame));
 }
 
 void Form::followFrame()
@@ -153,7 +160,8 @@ void Form::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     // A window manager frames a window before it is first drawn, and may frame it anew later:
     // the window follows the frame, so that it stays whole on the screen.
-    if (isVisible() && windowHandle() && windowHandle()->frameMargins() != m_placedFrame)
+    if (m_framesMatter && isVisible() && windowHandle() &&
+        windowHandle()->frameMargins() != m_placedFrame)
         QMetaObject::invokeMethod(this, &Form::followFrame, Qt::QueuedConnection);
     // Drawing off screen (prepareDrawing) paints the window too, but not on screen.
     if (isVisible() && std::exchange(m_activateWhenPainted, false))

@@ -120,8 +120,9 @@ private:
     bool m_loaded = false;
     bool m_lessMotion = false;
     bool m_activateWhenPainted = false;
-    QMargins m_placedFrame; // the frame's margins that the window was last placed for
-    QPoint m_placedAt;      // where the window last placed its client area itself
+    QMargins m_placedFrame;     // the frame's margins that the window was last placed for
+    QPoint m_placedAt;          // where the window last placed its client area itself
+    bool m_framesMatter = true; // whether a frame could push the window off the screen
 };
 
 // A window built from the layout Layout. Its class names each control that its handlers use
