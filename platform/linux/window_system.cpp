@@ -1,13 +1,11 @@
 // Opening the window system: an X server or a Wayland compositor, or what QT_QPA_PLATFORM names.
 
+#include "on_screen.h"
 #include "platform.h"
 
 #include <QByteArray>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QString>
-#include <QWidget>
-#include <QWindow>
 #include <QtGlobal>
 #include <csignal>
 #include <cstdio>
@@ -107,39 +105,9 @@ void expectTheFirstWindowWithin(int seconds)
     ::alarm(unsigned(seconds));
 }
 
-namespace {
-// Ends the countdown once the window is on screen: painting it into its image is not enough,
-// as some platforms take a window they cannot show.
-class OnScreen final : public QObject
-{
-public:
-    explicit OnScreen(QWindow &window) : QObject(&window), m_window(window)
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && m_window.isExposed()) {
-            ::alarm(0);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QWindow &m_window;
-};
-} // namespace
-
 void theFirstWindowIs(QWidget &window)
 {
-    window.winId(); // its window, made now if it has none yet
-    if (window.windowHandle()->isExposed())
-        ::alarm(0);
-    else
-        new OnScreen(*window.windowHandle());
+    whenOnScreen(window, [] { ::alarm(0); });
 }
 
 } // namespace afairesi::platform

@@ -1,12 +1,10 @@
 // Opening the window system: Windows' own, or what QT_QPA_PLATFORM names.
 
+#include "on_screen.h"
 #include "platform.h"
 
 #include <QByteArray>
-#include <QEvent>
 #include <QString>
-#include <QWidget>
-#include <QWindow>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -89,29 +87,6 @@ void stopTheCountdown()
     firstWindowTimer = nullptr;
 }
 
-// Ends the countdown once the window is on screen.
-class OnScreen final : public QObject
-{
-public:
-    explicit OnScreen(QWindow &window) : QObject(&window), m_window(window)
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && m_window.isExposed()) {
-            stopTheCountdown();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QWindow &m_window;
-};
-
 } // namespace
 
 void expectTheFirstWindowWithin(int seconds)
@@ -123,11 +98,7 @@ void expectTheFirstWindowWithin(int seconds)
 
 void theFirstWindowIs(QWidget &window)
 {
-    window.winId(); // its window, made now if it has none yet
-    if (window.windowHandle()->isExposed())
-        stopTheCountdown();
-    else
-        new OnScreen(*window.windowHandle());
+    whenOnScreen(window, stopTheCountdown);
 }
 
 } // namespace afairesi::platform

@@ -1,0 +1,14 @@
+#pragma once
+
+// Shared by every system's window_system.cpp.
+
+class QWidget;
+
+namespace afairesi::platform {
+
+// Calls done once window is on screen (exposed): at once if it is already, else when it comes
+// up. Painting a window into its image is not enough, as some platforms take a window they
+// cannot show.
+void whenOnScreen(QWidget &window, void (*done)());
+
+} // namespace afairesi::platform
