@@ -71,6 +71,26 @@ QString shownText(const QWidget &control)
     return textOf(control);
 }
 
+// A label of the program's beside a plain label with the same settings, which shows where the
+// layout puts a caption.
+struct LabelBesidePlain
+{
+    LabelBesidePlain(QSize size, const QFont &font, QMargins border)
+    {
+        label.resize(size);
+        label.setFont(font);
+        label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label.setBorder(border);
+        plain.resize(size);
+        plain.setFont(font);
+        plain.setWordWrap(true);
+        plain.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        plain.setContentsMargins(label.contentsMargins());
+    }
+    Label label{nullptr};
+    QLabel plain;
+};
+
 QColor systemColour(QPalette::ColorRole role)
 {
     return QApplication::palette().color(role);
@@ -323,19 +343,10 @@ private Q_SLOTS:
         QFETCH(Placed, placed);
         const QFont font = makeFont({"Monotype Corsiva", 20.25, true, true});
         const QString caption = QString::fromUtf16(exercise::kAuthorLine);
-        Label label(nullptr);
-        label.resize(size);
-        label.setFont(font);
-        label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label.setBorder(border);
+        LabelBesidePlain pair(size, font, border);
+        Label &label = pair.label;
+        QLabel &plain = pair.plain;
         label.setCaption(caption);
-        // A plain label with the same settings: where the layout puts the caption.
-        QLabel plain;
-        plain.resize(size);
-        plain.setFont(font);
-        plain.setWordWrap(true);
-        plain.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        plain.setContentsMargins(label.contentsMargins());
         plain.setText(caption);
 
         const std::vector<test::DrawnText> texts = test::drawnTexts(label);
@@ -367,18 +378,10 @@ private Q_SLOTS:
                                       QString::fromUtf16(exercise::kPlaceAndYearLine)};
         const QSize size(200, 33);
         const QMargins lines(1, 1, 1, 1);
-        Label label(nullptr);
-        label.resize(size);
-        label.setFont(font);
-        label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label.setBorder(lines);
+        LabelBesidePlain pair(size, font, lines);
+        Label &label = pair.label;
+        QLabel &plain = pair.plain;
         label.placeAlike(captions);
-        QLabel plain;
-        plain.resize(size);
-        plain.setFont(font);
-        plain.setWordWrap(true);
-        plain.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        plain.setContentsMargins(label.contentsMargins());
         QList<qreal> moves;
         for (const QString &caption : captions) {
             label.setCaption(caption);
