@@ -48,7 +48,13 @@ if [[ ${1:-} != --inside ]]; then
     timeout --kill-after=10 180 dbus-run-session -- "$0" --inside "$program" "$work" \
         2> >(grep -v -E "$notes" >&2) || status=$?
     if ((status == 0)); then
-        rm -rf "$work"
+        # The document portal, which the bus started, may hold its file system in the runtime
+        # folder for a moment after the session has ended.
+        for _ in $(seq 20); do
+            rm -rf "$work" 2>/dev/null && break
+            sleep 0.5
+        done
+        if [[ -e $work ]]; then echo "check-desktop-wishes: $work is still in use; left as it is"; fi
     else
         echo "check-desktop-wishes: failed; what it left is in $work" >&2
     fi
