@@ -1,10 +1,10 @@
 #include "run.h"
 
 #include "fonts.h"
+#include "held_keys.h"
 #include "run_texts.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -20,35 +20,6 @@ namespace {
 
 constexpr LayoutFont kMessageFont{"MS Sans Serif", 12, true}; // large enough for a young reader
 
-// A key held down as a message opens goes on repeating into it (Enter held on the button that
-// brought the message presses the message's own button within a second). The message takes no
-// repeated key until a key has been let go, so that it stays until the pupil presses afresh.
-class FreshKeysOnly final : public QObject
-{
-public:
-    explicit FreshKeysOnly(QWidget &box) : QObject(&box)
-    {
-        box.installEventFilter(this);
-        for (QWidget *part : box.findChildren<QWidget *>())
-            part->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        const QEvent::Type type = event->type();
-        if (m_letGo || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
-            return false;
-        const bool repeated = static_cast<QKeyEvent *>(event)->isAutoRepeat();
-        if (type == QEvent::KeyRelease && !repeated)
-            m_letGo = true;
-        return repeated;
-    }
-
-private:
-    bool m_letGo = false;
-};
-
 } // namespace
 
 void MessageBoxReporter::report(QWidget &window, const QRect &area, const RuntimeError &,
@@ -60,7 +31,6 @@ void MessageBoxReporter::report(QWidget &window, const QRect &area, const Runtim
     box->setFont(makeFont(kMessageFont));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
-    new FreshKeysOnly(*box);
     // Without a window manager nobody gives the keyboard back to the window once the message
     // is gone: the window takes it itself, so that the pupil types on where the focus is.
     QObject::connect(box, &QDialog::finished, &window, [&window] {
@@ -90,6 +60,9 @@ void Run::prepareApplication()
     QApplication::setStyle(u"Fusion"_s);
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
+    // A held key presses once, wherever the focus is: a held Return counts one answer and
+    // does not close the message that it opened.
+    new HeldKeys(qApp);
 }
 
 Run::Run(ErrorReporter *reporter, std::function<void()> onEnd)

@@ -28,8 +28,9 @@ public:
 
 // The program's reporter: a short, kind message in a large bold face, centred over the area
 // but never reaching above it. It is window-modal but does not block: the window's timers go
-// on, no nested event loop runs. A key that was held down as it opened and repeats into it does
-// not close it; once it closes, its window has the keyboard again.
+// on, no nested event loop runs. A key that was held down as it opened does not close it (the
+// run lets a held key press once: held_keys.h); once it closes, its window has the keyboard
+// again.
 class MessageBoxReporter final : public ErrorReporter
 {
 public:
@@ -41,8 +42,8 @@ class Run
 {
 public:
     // Gives the application the program's look, the same on every machine whatever the
-    // desktop's theme, Qt's own texts in Greek whatever the locale, and lets only End end the
-    // run. Call once, right after the application is made and before any window exists.
+    // desktop's theme, Qt's own texts in Greek whatever the locale, lets a held key press only
+    // once, and lets only End end the run. Call once, right after the application is made and before any window exists.
     static void prepareApplication();
 
     // reporter: who tells the pupil about run-time errors (the message box when null); it must

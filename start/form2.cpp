@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <algorithm>
 
 namespace afairesi {
 
@@ -46,12 +47,15 @@ void Form2::Command1_Click()
 void Form2::cameBack()
 {
     // Read each time: the desktop's setting may change while the program runs.
-    m_justBack.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    m_justBack.start(std::max(QGuiApplication::styleHints()->mouseDoubleClickInterval(),
+                              kHeldKeyRepeatsWithinMs));
 }
 
 void Form2::closeBox()
 {
-    if (!m_justBack.isActive())
+    if (m_justBack.isActive())
+        m_justBack.start(); // a key still held repeats again soon
+    else
         Form::closeBox();
 }
 

@@ -20,12 +20,20 @@ public:
     const CaptionToggle &bandToggle() const { return band; }
 
     // The pupil has just come back from the exercise window. This window opens where that one
-    // was, so its close box lies where the other's was: for a double-click's time, a close
-    // request is the second click of a double-click on the exercise window's close box (or a
-    // second Alt+F4), and it is ignored, so that the run and its tallies go on.
+    // was, so its close box lies where the other's was: a close request that comes now is the
+    // second click of a double-click on the exercise window's close box, or Alt+F4 pressed
+    // twice or held down, and it is ignored, so that the run and its tallies go on. The guard
+    // lasts a double-click's time, or until a held key has begun to repeat if that is later,
+    // and each close that it ignores starts it anew: a held Alt+F4 repeats for as long as it
+    // is held.
     void cameBack();
-    // Runs from cameBack for a double-click's time; its one tick ends the guard.
+    // Runs from cameBack, and anew from each close that the guard ignores; its one tick ends
+    // the guard.
     QTimer &justBackTimer() { return m_justBack; }
+
+    // Longer than any keyboard waits before a held key repeats: X's 660 ms by default, GNOME's
+    // 500 ms, Windows' slowest setting 1 s.
+    static constexpr int kHeldKeyRepeatsWithinMs = 1100;
 
 Q_SIGNALS:
     // The pupil asks for the exercise window.

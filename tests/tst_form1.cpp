@@ -682,21 +682,29 @@ private Q_SLOTS:
     }
 
     // A key held down on «ΕΛΕΓΧΟΣ» with no answer brings the message, and goes on repeating into
-    // it for as long as it is held: the message stays until a key is let go and pressed afresh,
-    // and then it closes and the pupil goes on in the answer box.
+    // it for as long as it is held: the message stays until the key is let go and pressed
+    // afresh, and then it closes and the pupil goes on in the answer box. The window system
+    // marks some repeats as such and others not.
     void aHeldKeyDoesNotCloseTheMessage_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
-        QTest::newRow("keypad Enter")
-            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
-        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        QTest::addColumn<bool>("marked");
+        for (const bool marked : {false, true}) {
+            const char *how = marked ? "marked as repeats" : "repeats not marked";
+            QTest::addRow("Return, %s", how)
+                << int(Qt::Key_Return) << Qt::KeyboardModifiers() << marked;
+            QTest::addRow("keypad Enter, %s", how)
+                << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << marked;
+            QTest::addRow("Space, %s", how)
+                << int(Qt::Key_Space) << Qt::KeyboardModifiers() << marked;
+        }
     }
     void aHeldKeyDoesNotCloseTheMessage()
     {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, marked);
         form->Hide(); // the one window, with the program's own reporter
         Run run;
         Form1 window(run, random);
@@ -715,33 +723,55 @@ private Q_SLOTS:
                     open = open ? nullptr : box;
             return open;
         };
-        // What the window system delivers while a key is held: a press, then a release and a
-        // press that both repeat it, some thirty times a second, and the release when let go.
-        auto deliver = [&](QEvent::Type type, bool repeat) {
-            const QString text = Qt::Key(key) == Qt::Key_Space ? u" "_s : u"\r"_s;
-            QKeyEvent event(type, key, modifiers, text, repeat);
-            QWidget *focus = QApplication::focusWidget();
-            if (!focus)
-                return false;
-            QApplication::sendEvent(focus, &event);
-            QCoreApplication::processEvents(); // a message that opens takes the keyboard
-            return true;
-        };
-        QVERIFY(deliver(QEvent::KeyPress, false));
-        for (int repeat = 0; repeat < 30; ++repeat) {
-            QVERIFY(deliver(QEvent::KeyRelease, true));
-            QVERIFY(deliver(QEvent::KeyPress, true));
-        }
-        QVERIFY(deliver(QEvent::KeyRelease, false));
+        test::Keyboard keyboard;
+        QVERIFY(keyboard.hold(key, modifiers, {.repeats = 30, .marked = marked}));
         QMessageBox *box = message();
         QVERIFY(box);
         QCOMPARE(QApplication::focusWidget(), box->buttons().front()); // «Εντάξει»
         QVERIFY(controls.d.Text().isEmpty()); // one check, which changed nothing
 
-        QVERIFY(deliver(QEvent::KeyPress, false)); // pressed afresh
-        QVERIFY(deliver(QEvent::KeyRelease, false));
+        QVERIFY(keyboard.press(key, modifiers)); // pressed afresh
         QVERIFY(!message());
         QCOMPARE(window.focusWidget(), &controls.c);
+    }
+
+    // A key held down on a button presses it once, however long it is held and whether or not
+    // the window system marks its repeats: a held key counts one answer.
+    void aHeldKeyPressesAButtonOnce_data()
+    {
+        QTest::addColumn<ButtonRef>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        const Qt::KeyboardModifiers none;
+        const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+        const std::pair<const char *, ButtonRef> buttons[] = {
+            {"new attempt", ButtonRef("Command1")},
+            {"check", ButtonRef("Command2")},
+            {"return", ButtonRef("Command3")}};
+        for (const auto &[name, ref] : buttons) {
+            QTest::addRow("%s, Return", name) << ref << int(Qt::Key_Return) << none;
+            QTest::addRow("%s, keypad Enter", name) << ref << int(Qt::Key_Enter) << keypad;
+            QTest::addRow("%s, Space", name) << ref << int(Qt::Key_Space) << none;
+        }
+    }
+    void aHeldKeyPressesAButtonOnce()
+    {
+        QFETCH(ButtonRef, button);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        pose(3);
+        test::typeText(ui->c, u"6"_s); // a wrong answer, so that each check counts one more
+        CommandButton &pressed = form->control(button);
+        QSignalSpy clicks(&pressed, &QPushButton::clicked);
+        pressed.setFocus();
+        test::Keyboard keyboard;
+        QVERIFY(keyboard.hold(key, modifiers, {.repeats = 40, .marked = false}));
+        QCOMPARE(clicks.size(), 1);
+        if (&pressed == &ui->Command2)
+            QCOMPARE(form->wrongTally().value(), 1);
     }
 
     void returnButtonAsksForTheStartWindow()

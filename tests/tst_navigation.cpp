@@ -375,21 +375,29 @@ private Q_SLOTS:
     }
 
     // The start window opens where the exercise window was, its close box just where the
-    // other's was: the second click of a double-click on the exercise window's close box (or
-    // a second Alt+F4) reaches the start window. A close within a double-click's time of
-    // coming back, however the pupil came back, is ignored; a deliberate one later ends the run.
+    // other's was: the second click of a double-click on the exercise window's close box, or a
+    // second or held Alt+F4, reaches the start window. A close within a double-click's time of
+    // coming back (or before a held key repeats, if that is later), however the pupil came
+    // back, is ignored; each close ignored holds the guard on; a deliberate one later ends
+    // the run.
     void closingRightAfterComingBackIsIgnored_data()
     {
         QTest::addColumn<bool>("byCloseBox");
-        QTest::newRow("back by the close box") << true;
-        QTest::newRow("back by «ΕΠΙΣΤΡΟΦΗ»") << false;
+        QTest::addColumn<int>("doubleClickMs"); // the desktop's setting, whatever it is
+        QTest::addColumn<int>("guardMs");
+        const int held = Form2::kHeldKeyRepeatsWithinMs;
+        QTest::newRow("back by the close box") << true << 321 << held;
+        QTest::newRow("back by «ΕΠΙΣΤΡΟΦΗ»") << false << 321 << held;
+        QTest::newRow("a slow double-click") << true << 2000 << 2000;
     }
     void closingRightAfterComingBackIsIgnored()
     {
         QFETCH(bool, byCloseBox);
+        QFETCH(int, doubleClickMs);
+        QFETCH(int, guardMs);
         QStyleHints *hints = QGuiApplication::styleHints();
         const int interval = hints->mouseDoubleClickInterval();
-        hints->setMouseDoubleClickInterval(321); // the desktop's setting, whatever it is
+        hints->setMouseDoubleClickInterval(doubleClickMs);
         auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
         press(startUi().Command1);
         press(exerciseUi().Command1);
@@ -402,15 +410,17 @@ private Q_SLOTS:
         QVERIFY(start().isVisible());
         QTimer &justBack = start().justBackTimer();
         QVERIFY(justBack.isActive() && justBack.isSingleShot());
-        QCOMPARE(justBack.interval(), 321);
+        QCOMPARE(justBack.interval(), guardMs);
 
-        start().close();
-        start().close();
+        for (int repeat = 0; repeat < 50; ++repeat) // a held Alt+F4
+            start().close();
         QCOMPARE(program->test.ends, 0);
         QVERIFY(start().isVisible() && !exercise().isVisible());
         QVERIFY(startUi().Timer1.isActive());
+        QVERIFY(justBack.isActive());
+        QCOMPARE(justBack.interval(), guardMs);
 
-        QCOMPARE(deliverTicks(justBack, 2), 1); // the double-click's time is over
+        QCOMPARE(deliverTicks(justBack, 2), 1); // the guard's time is over
         start().close();
         QCOMPARE(program->test.ends, 1);
         QVERIFY(!start().isVisible());

@@ -91,4 +91,35 @@ void typeText(QWidget &widget, const QString &text)
     }
 }
 
+bool Keyboard::deliver(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool marked)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window)
+        return false;
+    const QString text = key == Qt::Key_Space    ? u" "_s
+                         : key == Qt::Key_Escape ? u"\x1b"_s
+                                                 : u"\r"_s;
+    // Each key its own code, as on a real keyboard (Return and the keypad's Enter are two).
+    const quint32 scanCode = 0x100 + quint32(key & 0xFF);
+    QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text, marked);
+    event.setTimestamp(m_now);
+    QCoreApplication::sendEvent(window, &event);
+    QCoreApplication::processEvents(); // a message that opens takes the keyboard
+    return true;
+}
+
+bool Keyboard::hold(int key, Qt::KeyboardModifiers modifiers, KeyHold how)
+{
+    constexpr quint64 kDelayMs = 660;   // before a held key repeats
+    constexpr quint64 kIntervalMs = 40; // between repeats
+    m_now += 1000;
+    bool delivered = deliver(QEvent::KeyPress, key, modifiers, false);
+    m_now += kDelayMs;
+    for (int repeat = 0; repeat < how.repeats; ++repeat, m_now += kIntervalMs) {
+        delivered = deliver(QEvent::KeyRelease, key, modifiers, how.marked) && delivered;
+        delivered = deliver(QEvent::KeyPress, key, modifiers, how.marked) && delivered;
+    }
+    return deliver(QEvent::KeyRelease, key, modifiers, false) && delivered;
+}
+
 } // namespace afairesi::test

@@ -86,6 +86,34 @@ QString textProblem(const QWidget &control, const QString &text, int margin);
 // Types text key by key, Greek letters included.
 void typeText(QWidget &widget, const QString &text);
 
+// How an X server repeats a held key: after a delay, a release and a press with one time stamp,
+// some twenty-five times a second. Qt marks such a pair as a repeat only when it sees the press
+// behind the release; marked says whether it did.
+struct KeyHold
+{
+    int repeats = 30;
+    bool marked = false;
+};
+
+// A key as the window system delivers it: to the window that has the keyboard (and from there
+// to its focus widget), stamped with the window system's clock.
+class Keyboard
+{
+public:
+    // Holds key down (as long as how.repeats repeats take), then lets it go. Returns false
+    // when no window had the keyboard for one of its events.
+    bool hold(int key, Qt::KeyboardModifiers modifiers = {}, KeyHold how = KeyHold());
+    // A press and a release a moment apart, a while after the last key.
+    bool press(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        return hold(key, modifiers, {.repeats = 0});
+    }
+
+private:
+    bool deliver(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool marked);
+    quint64 m_now = 1000;
+};
+
 } // namespace afairesi::test
 
 // A test program's main, which starts as the program does: the program's faces are the only
