@@ -8,6 +8,7 @@
 #include "builder.h"
 #include "command_button.h"
 #include "control_ref.h"
+#include "event_log.h"
 #include "image.h"
 #include "label.h"
 #include "multi_line_text_box.h"
@@ -83,7 +84,9 @@ protected:
     template <typename Sender, typename Signal, typename Window>
     void on(Sender &sender, Signal signal, void (Window::*handler)())
     {
-        connect(&sender, signal, this, [this, handler] {
+        connect(&sender, signal, this, [this, &sender, handler] {
+            if (lcEvents().isDebugEnabled())
+                logEvent(*this, sender);
             dispatch([this, handler] { (static_cast<Window *>(this)->*handler)(); });
         });
     }

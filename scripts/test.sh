@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: once in an ordinary build and
 # once built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, both with
-# warnings as errors; then checks the close boxes under a window manager, that the program
+# warnings as errors; then checks the close boxes under a window manager, that a held key
+# presses once with an X server's own key repeats, that the program
 # follows the desktop's wishes through the real desktop portal, plays a round under the Orca
 # screen reader and checks what it says, and checks the code's format, the shell scripts
 # (shellcheck), the installed files, the Debian package, and that the pictures match their
@@ -34,6 +35,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/test
 
 echo "== the close boxes under a window manager"
 scripts/check-window-manager.sh build/app/afairesi
+
+echo "== a key held down presses once, with the key events of a real X server"
+scripts/check-held-keys.sh build/app/afairesi
 
 echo "== the desktop's wishes through the desktop portal: less motion, more contrast"
 scripts/check-desktop-wishes.sh build/app/afairesi
