@@ -1,12 +1,15 @@
 #include "multi_line_text_box.h"
 
 #include "bevel.h"
+#include "text_box.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextOption>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +18,25 @@ namespace afairesi {
 
 namespace {
 constexpr int kBorder = 2;
+
+// How many characters a key writes into the box, as QPlainTextEdit takes keys: Enter a line
+// break; a key with text any of its characters (a format character, an emoji, a character
+// for private use), unless its text is a control character or the key a shortcut with Ctrl.
+qsizetype charactersWritten(const QKeyEvent &event)
+{
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return 1;
+    const QString text = event.text();
+    if (text.isEmpty() || text.front().category() == QChar::Other_Control)
+        return 0;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (text.front().category() != QChar::Other_Format &&
+        (modifiers == Qt::ControlModifier ||
+         modifiers == (Qt::ControlModifier | Qt::ShiftModifier)))
+        return 0;
+    return text.size();
 }
+} // namespace
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent, const QFont &font)
     : QPlainTextEdit(parent), m_font(font)
@@ -33,6 +54,13 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent, const QFont &font)
     option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
     document()->setDefaultTextOption(option);
     document()->setDocumentMargin(2);
+    // Whatever changes the text (a key, a paste or drop, an input method, a screen reader, the
+    // program) changes the document, which tells where and then that it changed.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        m_lastChange = {from, from + added};
+    });
+    connect(document(), &QTextDocument::contentsChanged, this,
+            &MultiLineTextBox::keepWithinLongest);
 }
 
 QString MultiLineTextBox::Text() const
@@ -46,31 +74,54 @@ void MultiLineTextBox::setText(const QString &text)
 {
     QString plain = text;
     plain.replace(u"\r\n"_s, u"\n"_s);
-    if (plain.size() > kLongestText)
-        plain.truncate(kLongestText);
+    plain.truncate(wholeCharactersWithin(plain, kLongestText));
     setPlainText(plain);
     fitText();
+}
+
+qsizetype MultiLineTextBox::length() const
+{
+    return document()->characterCount() - 1; // less the closing separator
 }
 
 bool MultiLineTextBox::takes(qsizetype added)
 {
     const QTextCursor cursor = textCursor();
-    const qsizetype length = document()->characterCount() - 1; // less the closing separator
-    if (length - (cursor.selectionEnd() - cursor.selectionStart()) + added <= kLongestText)
+    if (length() - (cursor.selectionEnd() - cursor.selectionStart()) + added <= kLongestText)
         return true;
     Q_EMIT textTooLong();
     return false;
 }
 
+void MultiLineTextBox::keepWithinLongest()
+{
+    const qsizetype over = length() - kLongestText;
+    if (over <= 0)
+        return;
+    // What came in last loses its end, whole characters at a time; where that is unknown (an
+    // edit made while the document told of another), the text does.
+    auto [begin, end] = std::exchange(m_lastChange, kNoChange);
+    if (begin < 0 || end > length() || end - begin < over) {
+        begin = 0;
+        end = length();
+    }
+    QTextCursor cut(document());
+    cut.setPosition(int(begin));
+    cut.setPosition(int(end), QTextCursor::KeepAnchor);
+    const QString added = cut.selectedText();
+    cut.setPosition(int(begin + wholeCharactersWithin(added, added.size() - over)));
+    cut.setPosition(int(end), QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    // The change and its cut are two steps to undo, and undoing the cut alone would bring the
+    // text past kLongestText again: the box forgets its steps instead.
+    document()->clearUndoRedoStacks();
+    Q_EMIT textTooLong();
+}
+
 void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
 {
-    // A key that writes: Enter a line break, a printable character itself. Pasting goes
-    // through insertFromMimeData.
-    qsizetype added = 0;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        added = 1;
-    else if (!event->text().isEmpty() && event->text().front().isPrint())
-        added = event->text().size();
+    // Refused whole before it writes; pasting goes through insertFromMimeData.
+    const qsizetype added = charactersWritten(*event);
     if (added > 0 && !isReadOnly() && !takes(added)) {
         event->accept();
         return;

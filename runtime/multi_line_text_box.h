@@ -3,8 +3,11 @@
 // A multi-line text box: wraps at its width, no scroll bars, and its blanks take room as they
 // would on paper. Lines end with CR LF in Text, as the window designer wrote them.
 //
-// It holds at most kLongestText characters (a line break counts as one): a paste, a drop or a
-// keystroke that would make its text longer is refused whole, the box stays as it was, and
+// It holds at most kLongestText characters (a line break counts as one): a paste, a drop, a
+// keystroke or an input method's text that would make its text longer is refused whole, the box
+// stays as it was, and textTooLong is raised. Any other change that would (a screen reader's
+// insertion, replacement or new text, a text set through QPlainTextEdit's own calls) is cut
+// back to kLongestText at the end of what it brought, between whole characters, and
 // textTooLong is raised.
 //
 // The program's own text is shown whole: where it does not fit the box in the box's font (as
@@ -14,6 +17,7 @@
 #include "control_colours.h"
 
 #include <QPlainTextEdit>
+#include <utility>
 
 namespace afairesi {
 
@@ -31,7 +35,8 @@ public:
     MultiLineTextBox(QWidget *parent, const QFont &font);
 
     QString Text() const;
-    // The program's own text: past kLongestText characters it is cut short.
+    // The program's own text: past kLongestText characters it is cut short, before the
+    // character that would pass it.
     void setText(const QString &text);
 
     ControlColours &colours() { return m_colours; }
@@ -40,7 +45,8 @@ public:
     static constexpr int kSmallestPixelSize = 6;
 
 Q_SIGNALS:
-    // The pupil's paste, drop or keystroke was refused: the text would have grown too long.
+    // The pupil's paste, drop, keystroke or edit through a screen reader was refused or cut
+    // back: the text would have grown too long.
     void textTooLong();
 
 protected:
@@ -51,14 +57,21 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    qsizetype length() const;
     // Whether added characters, in place of the selection, keep the text within
     // kLongestText; if not, raises textTooLong.
     bool takes(qsizetype added);
+    // Cuts back a change that took the text past kLongestText.
+    void keepWithinLongest();
     // Draws the text in the given font, or smaller where the text does not fit in it.
     void fitText();
     bool textFits() const;
 
     QFont m_font; // the font the box was given
+    // Where the document's last change put its text: [first, second).
+    using Span = std::pair<qsizetype, qsizetype>;
+    static constexpr Span kNoChange{-1, -1};
+    Span m_lastChange = kNoChange;
     ControlColours m_colours{*this, QPalette::Text, QPalette::Base,
                              ControlColours::Selection::Drawn};
 };

@@ -4,9 +4,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
-#include <utility>
 
 namespace afairesi {
 
@@ -22,18 +22,32 @@ bool isDrawnAsBlank(QChar ch)
 }
 } // namespace
 
+qsizetype wholeCharactersWithin(QStringView text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return text.size();
+    // Whether a character ends at longest depends on what comes before and on the code point
+    // that follows, two UTF-16 units at most.
+    const QStringView around = text.first(std::min(text.size(), longest + 2));
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, around.data(), around.size());
+    characters.setPosition(longest);
+    if (characters.isAtBoundary())
+        return longest;
+    return std::max<qsizetype>(characters.toPreviousBoundary(), 0);
+}
+
 // Looks at every change of the text before the box takes it (QLineEdit asks it after each
 // keystroke, paste, drop, input-method commit and set): a text that is too long is refused,
-// and the box goes back to what it held; anything drawn as a blank becomes one.
+// and the pupil told; anything drawn as a blank becomes one.
 class TextBox::EntryRule final : public QValidator
 {
 public:
-    explicit EntryRule(QObject *parent) : QValidator(parent) {}
+    explicit EntryRule(TextBox &box) : QValidator(&box), m_box(box) {}
 
     State validate(QString &text, int &) const override
     {
         if (text.size() > kLongestText) {
-            m_refused = true;
+            Q_EMIT m_box.textTooLong();
             return Invalid;
         }
         if (std::any_of(text.cbegin(), text.cend(), isDrawnAsBlank))
@@ -41,13 +55,11 @@ public:
         return Acceptable;
     }
 
-    bool takeRefusal() { return std::exchange(m_refused, false); }
-
 private:
-    mutable bool m_refused = false;
+    TextBox &m_box;
 };
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent), m_rule(new EntryRule(this))
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent), m_rule(new EntryRule(*this))
 {
     // Nothing is shown, so nothing is laid out, until the box is to be drawn (event()).
     QLineEdit::setEchoMode(QLineEdit::NoEcho);
@@ -56,11 +68,14 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent), m_rule(new EntryRule(this
     // refuses it whole.
     setMaxLength(kLongestText + 1);
     setValidator(m_rule);
-    // QLineEdit tells of a refusal also when it cut an insertion short, before it asks the
-    // rule; only the rule's refusal is told on.
-    connect(this, &QLineEdit::inputRejected, this, [this] {
-        if (m_rule->takeRefusal())
-            Q_EMIT textTooLong();
+    // Where the pupil types, pastes or drops, QLineEdit undoes what the rule refused. A text
+    // set whole it keeps, refused or not; and a screen reader inserts, replaces and pastes by
+    // setting the whole text: then the box goes back to what it held.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.size() > kLongestText)
+            QLineEdit::setText(m_held);
+        else
+            m_held = text;
     });
     // The box draws its own flat, sunken border, as the window designer drew it.
     setFrame(false);
@@ -83,7 +98,7 @@ bool TextBox::event(QEvent *event)
 
 void TextBox::setText(const QString &text)
 {
-    QLineEdit::setText(text.size() > kLongestText ? text.first(kLongestText) : text);
+    QLineEdit::setText(text.first(wholeCharactersWithin(text, kLongestText)));
 }
 
 void TextBox::keepRendering()

@@ -5,9 +5,9 @@
 //
 // What the pupil sees in the box is what it holds. It never holds a line break: every control
 // character but the tab (a line break typed, pasted, dropped or set among them) becomes the
-// blank that the box draws for it. It holds at most kLongestText characters: a paste, a drop or
-// a keystroke that would make its text longer is refused whole, the box stays as it was, and
-// textTooLong is raised.
+// blank that the box draws for it. It holds at most kLongestText characters: a paste, a drop, a
+// keystroke or an edit through a screen reader that would make its text longer is refused
+// whole, the box stays as it was, and textTooLong is raised.
 //
 // A box lays its text out only once it is to be drawn (shown or drawn off screen), and a hidden
 // box never: shaping a text takes its font's glyphs, and a window's hidden boxes only hold
@@ -22,6 +22,11 @@
 
 namespace afairesi {
 
+// How many UTF-16 units of text a box takes when it takes at most longest of them: the whole
+// text, or as many whole characters as fit. A character drawn as one, such as an emoji of a
+// surrogate pair or a letter with its accents, is never cut in two.
+qsizetype wholeCharactersWithin(QStringView text, qsizetype longest);
+
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -33,7 +38,8 @@ public:
     explicit TextBox(QWidget *parent);
 
     QString Text() const { return text(); }
-    // The program's own text: past kLongestText characters it is cut short.
+    // The program's own text: past kLongestText characters it is cut short, before the
+    // character that would pass it.
     void setText(const QString &text);
     void setBackColor(Bgr colour) { m_colours.setBack(colour); }
     // The colour the box was given, whatever shade of it more contrast draws.
@@ -52,7 +58,8 @@ public:
 
 Q_SIGNALS:
     void Click();
-    // The pupil's paste, drop or keystroke was refused: the text would have grown too long.
+    // The pupil's paste, drop, keystroke or edit through a screen reader was refused: the text
+    // would have grown too long.
     void textTooLong();
 
 protected:
@@ -69,6 +76,7 @@ private:
 
     class EntryRule;
     EntryRule *m_rule;
+    QString m_held; // the text the box took last
     KeptRenderings m_kept{*this};
     ControlColours m_colours{*this, QPalette::Text, QPalette::Base,
                              ControlColours::Selection::Drawn};

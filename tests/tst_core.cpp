@@ -185,6 +185,14 @@ private:
             u"\U000E0001"_s,                  // language tag, a format character in a pair
             u"\u2003"_s,                      // em space
             u"\u3000"_s,                      // ideographic space
+            u"\u3164"_s,                      // Hangul filler
+            u"\u200D"_s,                      // zero-width joiner
+            u"\u200F"_s,                      // right-to-left mark
+            u"\u202B"_s,                      // right-to-left embedding
+            u"\u070F"_s,                      // Syriac abbreviation mark
+            u"\u00AD"_s,                      // soft hyphen
+            u"\u1680"_s,                      // Ogham space mark
+            u"\U000110BD"_s,                  // Kaithi number sign, in a pair
             u"\u2212"_s,                      // minus sign
             u"\u0663"_s,                      // Arabic-Indic three
             u"\u06F7"_s,                      // Eastern Arabic-Indic seven
@@ -268,12 +276,18 @@ void tst_Core::toIntegerAccepts_data()
     QTest::newRow("no-break space") << u"\u00A07"_s << 7;
     QTest::newRow("figure and narrow no-break spaces") << u"\u20077\u202F"_s << 7;
     QTest::newRow("zero-width space") << u"7\u200B"_s << 7;
-    QTest::newRow("direction marks") << u"\u200E\u200F-7\u200E"_s << -7;
-    QTest::newRow("embedding and its end") << u"\u202A12\u202C"_s << 12;
     QTest::newRow("word joiner, byte order mark") << u"\u2060\uFEFF7"_s << 7;
-    QTest::newRow("right-to-left override after") << u"12\u202E"_s << 12;
-    QTest::newRow("right-to-left override, one digit") << u"\u202E7"_s << 7;
-    QTest::newRow("format character beyond 16 bits") << u"\U000E00017"_s << 7;
+    // Every space is a blank, whatever its width, and so is what draws as one.
+    QTest::newRow("em spaces") << u"\u20037\u2003"_s << 7;
+    QTest::newRow("ideographic spaces") << u"\u3000-7\u3000"_s << -7;
+    QTest::newRow("en quad, thin and hair spaces") << u"\u2000\u2009+7\u200A"_s << 7;
+    QTest::newRow("medium mathematical space") << u"12\u205F"_s << 12;
+    QTest::newRow("Hangul filler") << u"\u31647\u3164"_s << 7;
+    QTest::newRow("Hangul choseong and jungseong fillers") << u"\u115F\u116010"_s << 10;
+    QTest::newRow("halfwidth Hangul filler") << u"7\uFFA0"_s << 7;
+    QTest::newRow("every kind of blank")
+        << u"\t \u00A0\u2003\u3000\u3164\u200B\u200C\u200D\u2060\uFEFF-07\u2007\u202F\uFFA0"_s
+        << -7;
     QTest::newRow("largest") << u"32767"_s << 32767;
     QTest::newRow("largest with plus") << u"+32767"_s << 32767;
     QTest::newRow("smallest") << u"-32768"_s << -32768;
@@ -308,6 +322,8 @@ void tst_Core::toIntegerRejects_data()
     QTest::newRow("tabs and blanks") << u"\t \t"_s << Code::TypeMismatch << true;
     QTest::newRow("invisible characters only")
         << u"\u200B\u00A0\uFEFF"_s << Code::TypeMismatch << true;
+    QTest::newRow("wide spaces and fillers only")
+        << u"\u3000\u2003\u3164"_s << Code::TypeMismatch << true;
 
     mismatch("lone plus", u"+"_s);
     mismatch("lone minus", u"-"_s);
@@ -335,6 +351,30 @@ void tst_Core::toIntegerRejects_data()
     // After a right-to-left override "12" shows as "21", "-5" as "5-".
     mismatch("right-to-left override before two digits", u"\u202E12"_s);
     mismatch("right-to-left override before a sign", u" \u202E-5"_s);
+    // What reorders or hides the digits is no blank: the number is not what the pupil sees.
+    mismatch("right-to-left override after", u"12\u202E"_s);
+    mismatch("right-to-left override, one digit", u"\u202E7"_s);
+    mismatch("right-to-left embedding before a sign", u"\u202B-7"_s); // shows as "7-"
+    mismatch("right-to-left mark before a sign", u"\u200F-7"_s);      // shows as "7-"
+    mismatch("right-to-left mark after", u"-7\u200F"_s);
+    mismatch("left-to-right mark", u"\u200E7"_s);
+    mismatch("direction marks", u"\u200E\u200F-7\u200E"_s);
+    mismatch("embedding and its end", u"\u202A12\u202C"_s);
+    mismatch("left-to-right override", u"\u202D7"_s);
+    mismatch("isolates", u"\u20677\u2069"_s);
+    mismatch("first-strong isolate", u"\u2068-7"_s);
+    mismatch("Arabic letter mark", u"\u061C-7"_s);
+    mismatch("Syriac abbreviation mark", u"\u070F7"_s); // may cover the 7
+    mismatch("Arabic number sign", u"\u06007"_s);
+    mismatch("Arabic end of ayah", u"\u06DD7"_s);
+    mismatch("Arabic pound mark above", u"\u08907"_s);
+    mismatch("Arabic disputed end of ayah", u"\u08E27"_s);
+    mismatch("Kaithi number sign", u"\U000110BD7"_s);
+    mismatch("Kaithi number sign above", u"\U000110CD7"_s);
+    mismatch("soft hyphen", u"7\u00AD"_s); // may show as "7-"
+    mismatch("invisible plus", u"\u20647"_s);
+    mismatch("language tag", u"\U000E00017"_s);
+    mismatch("Mongolian vowel separator", u"\u180E7"_s);
     mismatch("minus sign character", u"\u22127"_s);
     mismatch("Arabic-Indic three", u"\u0663"_s);
     mismatch("full-width three", u"\uFF13"_s);

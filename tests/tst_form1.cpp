@@ -434,8 +434,9 @@ private Q_SLOTS:
     }
 
     // What the pupil pastes into the answer box is judged as the box shows it: a line break
-    // shows as a blank and becomes one, characters that draw nothing and no-break spaces are
-    // blanks around the number, and a number that does not look like one is not taken as one.
+    // shows as a blank and becomes one, spaces of every width and characters that draw nothing
+    // are blanks around the number, and a number that does not look like one (as a direction
+    // mark may turn it) is not taken as one.
     void aPasteIsJudgedAsItShows_data()
     {
         QTest::addColumn<int>("subtrahend");
@@ -451,18 +452,22 @@ private Q_SLOTS:
         QTest::newRow("no-break space") << 3 << u"7\u00A0"_s << kCorrect;
         QTest::newRow("narrow no-break space before") << 3 << u"\u202F7"_s << kCorrect;
         QTest::newRow("zero-width space") << 3 << u"\u200B7\u200B"_s << kCorrect;
-        QTest::newRow("left-to-right mark") << 3 << u"7\u200E"_s << kCorrect;
-        QTest::newRow("right-to-left mark") << 3 << u"\u200F7"_s << kCorrect;
         QTest::newRow("byte order mark") << 3 << u"\uFEFF7"_s << kCorrect;
         QTest::newRow("word joiner and a sign") << 3 << u"\u2060+7\u2060"_s << kCorrect;
-        QTest::newRow("right-to-left override after") << 3 << u"7\u202E"_s << kCorrect;
-        QTest::newRow("everything at once") << 0 << u"\u200B\u00A0 10\u200E\r\n"_s << kCorrect;
+        QTest::newRow("ideographic spaces") << 3 << u"\u30007\u3000"_s << kCorrect;
+        QTest::newRow("everything at once") << 0 << u"\u200B\u00A0 10\u2003\r\n"_s << kCorrect;
         QTest::newRow("wrong, line break after") << 3 << u"6\n"_s << kWrong;
         QTest::newRow("two lines show two numbers") << 0 << u"1\n0"_s << mustBeWhole;
         QTest::newRow("zero-width space inside") << 0 << u"1\u200B0"_s << mustBeWhole;
         QTest::newRow("no-break space inside") << 0 << u"1\u00A00"_s << mustBeWhole;
         // After a right-to-left override "01" would show as "10".
         QTest::newRow("shown reversed") << 0 << u"\u202E01"_s << mustBeWhole;
+        QTest::newRow("left-to-right mark") << 3 << u"7\u200E"_s << mustBeWhole;
+        QTest::newRow("right-to-left mark") << 3 << u"\u200F7"_s << mustBeWhole;
+        QTest::newRow("right-to-left override after") << 3 << u"7\u202E"_s << mustBeWhole;
+        // After a right-to-left mark "+7" shows as "7+".
+        QTest::newRow("shown with the sign after") << 3 << u"\u200F+7"_s << mustBeWhole;
+        QTest::newRow("digit under a Syriac abbreviation mark") << 3 << u"\u070F7"_s << mustBeWhole;
         QTest::newRow("line breaks only") << 3 << u"\r\n"_s << u"Γράψε"_s;
     }
     void aPasteIsJudgedAsItShows()

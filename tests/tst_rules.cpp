@@ -161,6 +161,14 @@ void tst_Rules::judgeGivesVerdict_data()
     row("negative subtrahend", "10", "-5", "15", Verdict::Correct);
     row("down to the smallest", "-32767", "1", "-32768", Verdict::Correct);
     row("up to the largest", "0", "-32767", "32767", Verdict::Correct);
+    // Blanks of every width around the answer, as the box shows them: only the number counts.
+    const auto shown = [](const char *name, const QString &c, Verdict verdict) {
+        QTest::newRow(name) << u"10"_s << u"3"_s << c << verdict;
+    };
+    shown("right, in em spaces", u"\u20037\u2003"_s, Verdict::Correct);
+    shown("right, in ideographic spaces", u"\u30007\u3000"_s, Verdict::Correct);
+    shown("right, after a Hangul filler", u"\u31647"_s, Verdict::Correct);
+    shown("wrong, in ideographic spaces", u"\u30006\u3000"_s, Verdict::Wrong);
 }
 
 void tst_Rules::judgeGivesVerdict()
@@ -198,6 +206,20 @@ void tst_Rules::judgeNamesTheFirstFailure_data()
     row("decimal answer", "10", "3", "7.5", Code::TypeMismatch, answer);
     row("lone minus as answer", "10", "3", "-", Code::TypeMismatch, answer);
     row("answer too large", "10", "3", "99999", Code::Overflow, answer);
+    // An answer that does not show as the number it holds is no number, even where its
+    // digits are right: 10 - 17 is -7, but after a right-to-left mark "-7" shows as "7-".
+    const auto hidden = [answer](const char *name, const char *b, const QString &c) {
+        QTest::newRow(name) << u"10"_s << QString::fromLatin1(b) << c << Code::TypeMismatch
+                            << answer << false;
+    };
+    hidden("the 7 covered by a Syriac abbreviation mark", "3", u"\u070F7"_s);
+    hidden("right-to-left embedding: -7 shows as 7-", "17", u"\u202B-7"_s);
+    hidden("right-to-left mark: -7 shows as 7-", "17", u"\u200F-7"_s);
+    hidden("right-to-left mark after a right answer", "3", u"7\u200F"_s);
+    QTest::newRow("a minuend shown as 01-")
+        << u"\u202B-10"_s << u"3"_s << u"7"_s << Code::TypeMismatch << Term::Minuend << false;
+    QTest::newRow("answer of ideographic spaces only")
+        << u"10"_s << u"3"_s << u"\u3000\u3000"_s << Code::TypeMismatch << answer << true;
     row("answer just too large", "10", "3", "32768", Code::Overflow, answer);
     row("subtrahend too large", "10", "40000", "7", Code::Overflow, subtrahend);
     row("minuend too large", "40000", "3", "7", Code::Overflow, minuend);

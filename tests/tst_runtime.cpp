@@ -10,8 +10,10 @@
 #include "windows.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QMimeData>
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTextLayout>
@@ -74,9 +76,117 @@ std::vector<std::pair<QString, int>> twipsOf(const FormLayout &layout)
 // How a text box is given its font, its text and its visibility.
 enum class Order { FontThenText, TextThenFont, ShownLater, DrawnOffScreen };
 
+// The two kinds of text box, and every way text comes into one.
+enum class Kind { SingleLine, MultiLine };
+enum class Way {
+    Typed,          // one key that writes the text
+    InputMethod,    // an input method commits it
+    Pasted,         // Ctrl+V from the clipboard
+    Dropped,        // dragged in
+    ReaderInserts,  // a screen reader inserts it at the end
+    ReaderReplaces, // a screen reader puts it in place of the first character
+    ReaderSets,     // a screen reader sets it as the whole text
+    SetWhole,       // QLineEdit's or QPlainTextEdit's own call sets the text held and it
+    ProgramSets,    // the program sets the text held and it, through the box
+};
+
+// A text box of either kind alone in a window, holding a text of '1's, with the focus and the
+// caret at its end.
+class BoxFixture
+{
+public:
+    BoxFixture(Kind kind, int held)
+    {
+        m_window.resize(300, 200);
+        const QFont font = makeFont(form1::kPalatino20Bold);
+        if (kind == Kind::SingleLine) {
+            m_single = new TextBox(&m_window);
+            m_single->setFont(font);
+            m_single->setText(QString(held, u'1'));
+            m_single->setGeometry(0, 0, 200, 40);
+        } else {
+            m_multi = new MultiLineTextBox(&m_window, font);
+            m_multi->setText(QString(held, u'1'));
+            m_multi->setGeometry(0, 0, 300, 200);
+        }
+        m_window.show();
+        widget().setFocus();
+        QTest::keyClick(&widget(), Qt::Key_End, Qt::ControlModifier);
+    }
+
+    QWidget &widget() { return m_single ? static_cast<QWidget &>(*m_single) : *m_multi; }
+    QString text() const { return m_single ? m_single->text() : m_multi->toPlainText(); }
+    int caret() const
+    {
+        return m_single ? m_single->cursorPosition() : m_multi->textCursor().position();
+    }
+    QAccessibleInterface &accessible() { return *QAccessible::queryAccessibleInterface(&widget()); }
+
+    void bring(Way way, const QString &added)
+    {
+        const QString held = text();
+        switch (way) {
+        case Way::Typed:
+            QTest::sendKeyEvent(QTest::Click, &widget(), Qt::Key_unknown, added, Qt::NoModifier);
+            break;
+        case Way::InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(added);
+            QCoreApplication::sendEvent(&widget(), &commit);
+            break;
+        }
+        case Way::Pasted:
+            QApplication::clipboard()->setText(added);
+            QTest::keyClick(&widget(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Way::Dropped: {
+            QMimeData data;
+            data.setText(added);
+            QWidget &target = m_single ? widget() : *m_multi->viewport();
+            const QPoint at = target.rect().bottomRight() - QPoint(2, 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(&target, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(&target, &move);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(&target, &drop);
+            break;
+        }
+        case Way::ReaderInserts:
+            accessible().editableTextInterface()->insertText(int(held.size()), added);
+            break;
+        case Way::ReaderReplaces:
+            accessible().editableTextInterface()->replaceText(0, 1, added);
+            break;
+        case Way::ReaderSets:
+            accessible().setText(QAccessible::Value, held + added);
+            break;
+        case Way::SetWhole:
+            if (m_single)
+                m_single->QLineEdit::setText(held + added);
+            else
+                m_multi->setPlainText(held + added);
+            break;
+        case Way::ProgramSets:
+            if (m_single)
+                m_single->setText(held + added);
+            else
+                m_multi->setText(held + added);
+            break;
+        }
+    }
+
+private:
+    QWidget m_window;
+    TextBox *m_single = nullptr;
+    MultiLineTextBox *m_multi = nullptr;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Order)
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Way)
 
 class tst_Runtime : public QObject
 {
@@ -164,6 +274,13 @@ private Q_SLOTS:
         QVERIFY(shown != empty.grab().toImage());
         QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Value), text);
     }
+
+    // A box never holds more than its longest text, whatever brings the text and whatever the
+    // characters are; the pupil is told each time the box refused or cut back what came, and
+    // the program's own text is cut short without a word. What the box keeps ends with a whole
+    // character: never half of a surrogate pair, never a letter without its accent.
+    void aTextBoxKeepsItsLongestText_data();
+    void aTextBoxKeepsItsLongestText();
 
     // Idle work waits for the window's first paint on screen (a drawing off screen does not
     // count), then runs in order, one step per pass of the event loop, steps that steps add
@@ -282,6 +399,91 @@ private Q_SLOTS:
         QCOMPARE(placeOnScreen(QRect(186, 123, 700, 561), frame, available), place);
     }
 };
+
+void tst_Runtime::aTextBoxKeepsItsLongestText_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("room"); // how many more characters the box takes, before
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<int>("roomAfter"); // and after
+    QTest::addColumn<bool>("told");
+
+    const QString emoji = u"\U0001F600"_s; // a surrogate pair
+    const QString privateUse = u"\uE000"_s;
+    const QString zeroWidthSpace = u"\u200B"_s;
+    const QString softHyphen = u"\u00AD"_s;         // a format character, drawn as nothing mid-line
+    const QString flag = u"\U0001F1EC\U0001F1F7"_s; // two regional indicators, one character
+    const QString accented = u"ab\u0301"_s;         // a, then b with a combining acute
+    const QString lots = QString(20000, u'2');
+
+    for (const Kind kind : {Kind::SingleLine, Kind::MultiLine}) {
+        const char *box = kind == Kind::SingleLine ? "single" : "multi";
+        const auto row = [&](const char *name, int room, Way way, const QString &added,
+                             int roomAfter, bool told) {
+            QTest::addRow("%s, %s", box, name) << kind << room << way << added << roomAfter << told;
+        };
+        // A full box takes no more, whatever the characters and the way.
+        row("typed emoji, full", 0, Way::Typed, emoji, 0, true);
+        row("typed private use, full", 0, Way::Typed, privateUse, 0, true);
+        row("typed zero-width space, full", 0, Way::Typed, zeroWidthSpace, 0, true);
+        row("typed soft hyphen, full", 0, Way::Typed, softHyphen, 0, true);
+        row("typed emoji, one short", 1, Way::Typed, emoji, 1, true);
+        row("input method, full", 0, Way::InputMethod, emoji, 0, true);
+        row("pasted, full", 0, Way::Pasted, u"2"_s, 0, true);
+        row("dropped, full", 0, Way::Dropped, u"2"_s, 0, true);
+        row("screen reader inserts one, full", 0, Way::ReaderInserts, u"2"_s, 0, true);
+        row("screen reader inserts lots, full", 0, Way::ReaderInserts, lots, 0, true);
+        row("screen reader replaces with lots", 0, Way::ReaderReplaces, lots, 0, true);
+        row("screen reader sets lots", 0, Way::ReaderSets, lots, 0, true);
+        row("set whole, lots", 0, Way::SetWhole, lots, 0, true);
+        // The program's own text is cut short, between whole characters.
+        row("program sets lots", 0, Way::ProgramSets, lots, 0, false);
+        row("program sets an emoji across the end", 1, Way::ProgramSets, emoji, 1, false);
+        row("program sets an accent across the end", 2, Way::ProgramSets, accented, 1, false);
+    }
+    // Where the single-line box refuses whole, the multi-line box cuts back what a screen
+    // reader brought, keeping whole characters only.
+    const auto multi = [](const char *name, int room, const QString &added, int roomAfter) {
+        QTest::newRow(name) << Kind::MultiLine << room << Way::ReaderInserts << added << roomAfter
+                            << true;
+    };
+    multi("multi, screen reader inserts two emoji, room for one", 2, emoji + emoji, 0);
+    multi("multi, screen reader inserts two emoji, room for one unit", 1, emoji + emoji, 1);
+    multi("multi, screen reader inserts a flag, room for half", 2, flag, 2);
+    multi("multi, screen reader inserts an accent across the end", 2, accented, 1);
+    QTest::newRow("single, screen reader inserts two emoji, room for one")
+        << Kind::SingleLine << 2 << Way::ReaderInserts << emoji + emoji << 2 << true;
+}
+
+void tst_Runtime::aTextBoxKeepsItsLongestText()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, room);
+    QFETCH(Way, way);
+    QFETCH(QString, added);
+    QFETCH(int, roomAfter);
+    QFETCH(bool, told);
+    const int longest =
+        kind == Kind::SingleLine ? TextBox::kLongestText : MultiLineTextBox::kLongestText;
+    BoxFixture box(kind, longest - room);
+    // Both kinds of box have the signal.
+    QSignalSpy tooLong(&box.widget(), SIGNAL(textTooLong()));
+    box.bring(way, added);
+
+    const QString text = box.text();
+    QCOMPARE(text.size(), longest - roomAfter);
+    QVERIFY(text.isValidUtf16());
+    QVERIFY(!text.endsWith(u'b')); // the letter whose accent was cut off
+    QCOMPARE(tooLong.size(), told ? 1 : 0);
+    QCOMPARE(box.accessible().textInterface()->characterCount(), longest - roomAfter);
+    QVERIFY(box.caret() <= text.size());
+
+    // Undoing never brings back what was refused or cut.
+    QTest::keyClick(&box.widget(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(box.text().size() <= longest);
+    QCOMPARE(tooLong.size(), told ? 1 : 0);
+}
 
 // Every font the layouts use, as the machine really draws it: the stand-in itself (not a
 // look-alike fontconfig picked), at the converted pixel size, with every Greek letter.

@@ -8,40 +8,35 @@
 namespace afairesi {
 
 namespace {
-// What may stand around a number: what looks like nothing or like a blank. Characters that
-// draw nothing (format characters such as a zero-width space or a direction mark) and the
-// no-break spaces come with a pasted number as easily as a blank does.
-bool isBlank(char32_t ch)
+// What may stand around a number: what the pupil sees as a blank, or sees nothing of, and that
+// moves nothing. Blanks are the spaces of every width (category Zs) but the Ogham space mark,
+// which is drawn as a stroke; the tab; the Hangul fillers, which are drawn as blanks; and the
+// zero-width space, the joiners, the word joiner and the byte order mark, which draw nothing.
+// Nothing else is a blank, however little it shows: a direction mark or embedding may show
+// "-7" as "7-", a mark that spans the digits after it (such as U+070F) may hide them, a soft
+// hyphen may be drawn as a hyphen, and a combining mark or selector changes the digit it
+// follows. Such a text is not the number the pupil seems to see, so it is no number at all.
+// Every blank is a single UTF-16 unit: half a surrogate pair is never one.
+bool isBlank(QChar ch)
 {
-    switch (ch) {
-    case u' ':
+    switch (ch.unicode()) {
     case u'\t':
-    case 0x00A0: // no-break space
-    case 0x2007: // figure space
-    case 0x202F: // narrow no-break space
+    case 0x115F: // Hangul choseong filler
+    case 0x1160: // Hangul jungseong filler
+    case 0x3164: // Hangul filler
+    case 0xFFA0: // halfwidth Hangul filler
+    case 0x200B: // zero-width space
+    case 0x200C: // zero-width non-joiner
+    case 0x200D: // zero-width joiner
+    case 0x2060: // word joiner
+    case 0xFEFF: // zero-width no-break space, the byte order mark
         return true;
+    case 0x1680: // Ogham space mark
+        return false;
     default:
-        return QChar::category(ch) == QChar::Other_Format;
+        return ch.category() == QChar::Separator_Space;
     }
 }
-// How many UTF-16 units the blank that begins at, or ends before, index takes: 0 for none.
-qsizetype blankAfter(QStringView text, qsizetype index, qsizetype end)
-{
-    const QChar ch = text[index];
-    if (ch.isHighSurrogate() && index + 1 < end && text[index + 1].isLowSurrogate())
-        return isBlank(QChar::surrogateToUcs4(ch, text[index + 1])) ? 2 : 0;
-    return isBlank(ch.unicode()) ? 1 : 0;
-}
-qsizetype blankBefore(QStringView text, qsizetype index, qsizetype begin)
-{
-    const QChar ch = text[index - 1];
-    if (ch.isLowSurrogate() && index - 1 > begin && text[index - 2].isHighSurrogate())
-        return isBlank(QChar::surrogateToUcs4(text[index - 2], ch)) ? 2 : 0;
-    return isBlank(ch.unicode()) ? 1 : 0;
-}
-// A right-to-left override before a number shows its characters in reverse: "12" after it
-// looks like "21". Such a number is not what the pupil sees.
-constexpr char16_t kRightToLeftOverride = 0x202E;
 bool isAsciiDigit(QChar ch)
 {
     return ch >= u'0' && ch <= u'9';
@@ -54,14 +49,12 @@ Integer toInteger(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    for (qsizetype n; begin < end && (n = blankAfter(text, begin, end)) > 0;)
-        begin += n;
-    for (qsizetype n; end > begin && (n = blankBefore(text, end, begin)) > 0;)
-        end -= n;
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
     if (begin == end)
         throw RuntimeError(RuntimeError::Code::TypeMismatch, true);
-    if (end - begin > 1 && text.first(begin).contains(QChar(kRightToLeftOverride)))
-        throw RuntimeError(RuntimeError::Code::TypeMismatch);
 
     bool negative = false;
     if (text[begin] == u'+' || text[begin] == u'-') {

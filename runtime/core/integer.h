@@ -13,12 +13,13 @@ namespace afairesi {
 using Integer = std::int16_t;
 
 // Text to Integer. A number is: optional blanks, an optional sign, one or more ASCII digits,
-// optional blanks. Blanks are spaces, tabs, no-break spaces (U+00A0, U+2007, U+202F) and the
-// characters that draw nothing (Unicode format characters, such as U+200B or U+FEFF). Leading
-// zeros are fine. Anything else (the empty text, blanks only, a blank between the digits, a
-// decimal point, non-ASCII digits, a right-to-left override before a number of more than one
-// character, which would show it reversed) raises a type mismatch; a number outside
-// -32768..32767 raises an overflow, however many digits it has.
+// optional blanks. Blanks are what is drawn as a blank or draws nothing, and moves nothing:
+// spaces of every width, tabs, the Hangul fillers, the zero-width space, joiners and word
+// joiner, and the byte order mark (integer.cpp lists them). Leading zeros are fine. Anything
+// else (the empty text, blanks only, a blank between the digits, a decimal point, non-ASCII
+// digits, a direction mark or embedding, which may show a number reversed, a mark that spans
+// or hides the digits) raises a type mismatch; a number outside -32768..32767 raises an
+// overflow, however many digits it has.
 Integer toInteger(QStringView text);
 
 // Integer - Integer; raises an overflow when the difference leaves the Integer range.

@@ -27,22 +27,21 @@ namespace afairesi::test {
 ExpectedInteger referenceToInteger(const QString &text)
 {
     using Code = RuntimeError::Code;
-    // Blanks: spaces, tabs, no-break spaces and format characters. Without the optional group
-    // the text is blanks only.
-    static const QRegularExpression number(
-        u"\\A([ \\t\\x{A0}\\x{2007}\\x{202F}\\p{Cf}]*)(?:([+-]?)([0-9]+)"
-        u"[ \\t\\x{A0}\\x{2007}\\x{202F}\\p{Cf}]*)?\\z"_s);
+    // Blanks, each named: the space, the tab, the no-break space, the spaces from the en quad
+    // to the hair space, the narrow no-break space, the medium mathematical space and the
+    // ideographic space; the four Hangul fillers; the zero-width space and joiners, the word
+    // joiner and the byte order mark. Without the optional group the text is blanks only.
+    static const QString blank =
+        u"[ \\t\\x{A0}\\x{2000}-\\x{200A}\\x{202F}\\x{205F}\\x{3000}"
+        u"\\x{115F}\\x{1160}\\x{3164}\\x{FFA0}\\x{200B}-\\x{200D}\\x{2060}\\x{FEFF}]"_s;
+    static const QRegularExpression number(u"\\A%1*(?:([+-]?)([0-9]+)%1*)?\\z"_s.arg(blank));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
         return {std::nullopt, Code::TypeMismatch, false};
-    if (!match.hasCaptured(3))
+    if (!match.hasCaptured(2))
         return {std::nullopt, Code::TypeMismatch, true};
-    // A right-to-left override before the number would show it reversed.
-    if (match.capturedView(1).contains(QChar(0x202E)) &&
-        match.capturedLength(2) + match.capturedLength(3) > 1)
-        return {std::nullopt, Code::TypeMismatch, false};
 
-    QStringView digits = match.capturedView(3);
+    QStringView digits = match.capturedView(2);
     while (digits.size() > 1 && digits.front() == u'0')
         digits = digits.mid(1);
     if (digits.size() > 5)
@@ -50,7 +49,7 @@ ExpectedInteger referenceToInteger(const QString &text)
     long magnitude = 0;
     for (const QChar digit : digits)
         magnitude = magnitude * 10 + (digit.unicode() - u'0');
-    const long value = match.capturedView(2) == u"-" ? -magnitude : magnitude;
+    const long value = match.capturedView(1) == u"-" ? -magnitude : magnitude;
     if (value < -32768 || value > 32767)
         return {std::nullopt, Code::Overflow, false};
     return {int(value), Code::TypeMismatch, false};
