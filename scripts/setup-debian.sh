@@ -27,6 +27,7 @@ if [[ ${1-} == --tests ]]; then
         desktop-file-utils appstream    # the validators of the desktop entry and metainfo
         dpkg-dev file                   # dpkg-shlibdeps and file, for the Debian package's dependencies
         clang-format shellcheck         # the checks of the code's format and of the scripts
+        dbus-daemon                     # a bus of the tests' own, for the desktop portal's stand-in
     )
 fi
 packages+=("$@")

@@ -35,17 +35,21 @@ struct Settings
     std::optional<bool> contrast;      // appearance contrast: 1 asks for more contrast
     std::optional<bool> highContrast;  // GNOME's high-contrast
 
-    // Takes one setting; false when it is none of these.
+    // Takes one setting; false when it is none of these, or when its value is not of the type
+    // the portal gives it (an unsigned number for the appearance, true or false for GNOME's): a
+    // value of another type is as if it were not said.
     bool take(const QString &group, const QString &key, const QVariant &value)
     {
         const QVariant v = plain(value);
-        if (group == kAppearance && key == u"reduced-motion")
+        const bool number = v.metaType() == QMetaType::fromType<uint>();
+        const bool truth = v.metaType() == QMetaType::fromType<bool>();
+        if (group == kAppearance && key == u"reduced-motion" && number)
             reducedMotion = v.toUInt() == 1;
-        else if (group == kAppearance && key == u"contrast")
+        else if (group == kAppearance && key == u"contrast" && number)
             contrast = v.toUInt() == 1;
-        else if (group == kGnomeInterface && key == u"enable-animations")
+        else if (group == kGnomeInterface && key == u"enable-animations" && truth)
             animations = v.toBool();
-        else if (group == kGnomeAccessibility && key == u"high-contrast")
+        else if (group == kGnomeAccessibility && key == u"high-contrast" && truth)
             highContrast = v.toBool();
         else
             return false;
