@@ -50,8 +50,11 @@ int main(int argc, char *argv[])
         return 1;
     platform::endAtOnceWhenTheSystemAsks();
     platform::expectTheFirstWindowWithin(kSecondsForTheFirstWindow);
+    // Asked while the faces are set up; a silent bus is left alone before Qt reaches for it.
+    platform::SessionBusQuestion sessionBus;
 
     startup::beforeTheApplication();
+    sessionBus.leaveItAloneIfSilent();
     platform::beginOpeningTheWindowSystem();
     QApplication app(argc, argv);
     describe(app);
@@ -72,6 +75,8 @@ int main(int argc, char *argv[])
     platform::endOpeningTheWindowSystem();
     // From here on there are tallies to keep: a request to end ends the run as «Τ Ε Λ Ο Σ» does.
     platform::endWhenTheSystemAsks([&run] { run.End(); });
+    // A window that another program destroys goes as its close box makes it go.
+    platform::whenTheSystemDestroysAWindow(windowDestroyedBySystem);
     showTheIconWhenIdle(run.idle());
     return QApplication::exec();
 }

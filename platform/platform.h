@@ -6,7 +6,9 @@
 
 #include "faces.h"
 
+#include <chrono>
 #include <functional>
+#include <memory>
 
 class QWidget;
 #include <span>
@@ -35,6 +37,30 @@ void endAtOnceWhenTheSystemAsks();
 // Windows, when the user's session ends). A later call hands the request to its own end, which
 // must last as long as the event loop or until the next call.
 void endWhenTheSystemAsks(std::function<void()> end);
+
+// The session bus, which Qt's bridge to screen readers connects to on the main thread as the
+// first window is built, waiting for as long as the bus takes: a bus that takes connections
+// but never answers (a hung or stopped bus daemon) would keep every window away. Made before
+// the application, this asks in the background whether the bus answers; before the
+// application is made, leaveItAloneIfSilent waits for the answer (no longer than
+// kSessionBusAnswersWithin from the asking) and, where the bus is silent, the program goes on
+// without it and says so on stderr: a screen reader could not be reached over it anyway.
+// Where the system has no session bus, it does nothing.
+class SessionBusQuestion
+{
+public:
+    SessionBusQuestion();
+    ~SessionBusQuestion();
+    SessionBusQuestion(const SessionBusQuestion &) = delete;
+    SessionBusQuestion &operator=(const SessionBusQuestion &) = delete;
+    void leaveItAloneIfSilent();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+// A working bus answers within a millisecond or two, even on a busy machine.
+constexpr std::chrono::milliseconds kSessionBusAnswersWithin{250};
 
 // Whether a window system is named at all; when none is, says so on stderr.
 bool windowSystemNamed();
@@ -68,5 +94,13 @@ struct DesktopWishes
 // later, in the event loop (on Linux from the desktop portal on the session bus, which may be
 // missing or slow). With the logging category afairesi.desktop on, every wish told is logged.
 void followTheDesktop(std::function<void(DesktopWishes)> told);
+
+// Where another program can destroy the program's windows (on X11 any client can destroy any
+// window), destroyed runs, in the event loop, with each of the program's top-level windows that
+// the window system destroyed while the program had it on screen; what the window system then
+// says of the window that is gone, while Qt still speaks to it until the program lets it go, is
+// not told. Elsewhere only the program destroys its windows, and destroyed never runs. Call once,
+// with the application made.
+void whenTheSystemDestroysAWindow(std::function<void(QWidget &window)> destroyed);
 
 } // namespace afairesi::platform

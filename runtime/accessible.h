@@ -2,8 +2,9 @@
 
 // What a screen reader is told of the windows and controls beyond their names and
 // descriptions: each window is a frame of just the controls it shows, images are graphics,
-// announcers are notifications, and what is drawn only for the eye is left out. A command
-// button takes a screen reader's press only when a click could reach it: not while a message
+// announcers are notifications, and what is drawn only for the eye is left out. A control does
+// what a screen reader asks of it (a button's press, a box's edit, caret or selection, the
+// focus) only when a click could reach it: not while its window is hidden, nor while a message
 // is open over its window.
 
 class QObject;

@@ -26,8 +26,7 @@ constexpr QMargins kLargeFrame(24, 80, 24, 24);
 
 Form::Form(Run &run, const FormLayout &layout)
     : QWidget(nullptr, Qt::Window), m_run(run), m_built(buildForm(*this, layout)),
-      m_announcer(new Announcer(this)), m_layoutPlace(geometry().topLeft()),
-      m_placedAt(m_layoutPlace)
+      m_announcer(new Announcer(this)), m_wantedAt(geometry().topLeft()), m_placedAt(m_wantedAt)
 {
     setAccessibleKind(*m_announcer, AccessibleKind::Notification);
     for (QWidget *box : m_built.textBoxes) {
@@ -73,6 +72,7 @@ void Form::Show()
     m_activateWhenPainted = true;
     keepOnScreen(lastFrame);
     show();
+    watchTheScreen();
 }
 
 void Form::keepOnScreen(const QMargins &frame)
@@ -82,11 +82,13 @@ void Form::keepOnScreen(const QMargins &frame)
     if (!onScreen) // a platform without a screen, where the window shows nowhere
         return;
     const QRect client = geometry();
-    // From the layout's place while the window lies where it put itself; a window the pupil has
-    // moved stays where it was put, as far as the screen allows.
-    const QPoint from = client.topLeft() == m_placedAt ? m_layoutPlace : client.topLeft();
+    // A window that no longer lies where it placed itself has been moved by the pupil: from then
+    // on it belongs where it was put, as far as the screen allows, also when the screen grows
+    // again after it had to be moved.
+    if (client.topLeft() != m_placedAt)
+        m_wantedAt = client.topLeft();
     const QRect available = onScreen->availableGeometry();
-    m_placedAt = placeOnScreen(QRect(from, client.size()), frame, available);
+    m_placedAt = placeOnScreen(QRect(m_wantedAt, client.size()), frame, available);
     if (m_placedAt != client.topLeft())
         setGeometry(QRect(m_placedAt, client.size()));
     // Asking an X server for a window's frame takes a round trip at each paint: only a window
@@ -106,6 +108,30 @@ void Form::followFrame()
         keepOnScreen(frame);
 }
 
+void Form::watchTheScreen()
+{
+    QWindow *window = windowHandle();
+    if (!window)
+        return;
+    // The window is made anew at each Show, and with it the watch on its screen.
+    connect(window, &QWindow::screenChanged, this, &Form::screenChanged, Qt::UniqueConnection);
+    disconnect(m_screenWatch);
+    if (const QScreen *onScreen = window->screen())
+        m_screenWatch =
+            connect(onScreen, &QScreen::availableGeometryChanged, this, &Form::screenChanged);
+}
+
+void Form::screenChanged()
+{
+    if (!isVisible() || !windowHandle())
+        return;
+    watchTheScreen(); // it may lie on another screen now
+    // Placed for the frame it has, which a window placed on a large screen did not ask for.
+    const QMargins frame = windowHandle()->frameMargins();
+    lastFrame = frame;
+    keepOnScreen(frame);
+}
+
 void Form::setLessMotion(bool lessMotion)
 {
     if (std::exchange(m_lessMotion, lessMotion) != lessMotion && m_loaded)
@@ -114,8 +140,32 @@ void Form::setLessMotion(bool lessMotion)
 
 void Form::Hide()
 {
+    disconnect(m_screenWatch);
     hide();
     destroy();
+}
+
+void Form::destroyedBySystem()
+{
+    if (!isVisible() || m_run.hasEnded())
+        return;
+    // A message over a window that is gone would stay on screen alone.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && child->isVisible())
+            child->close();
+    closeBox();
+    if (isVisible() && !m_run.hasEnded()) { // kept: Qt lets the window that is gone go
+        Hide();
+        Show();
+    }
+}
+
+void windowDestroyedBySystem(QWidget &window)
+{
+    if (auto *form = qobject_cast<Form *>(&window))
+        form->destroyedBySystem();
+    else if (window.isVisible() && !window.close())
+        window.hide(); // it cannot stay on screen: its window is gone
 }
 
 void Form::dispatch(const std::function<void()> &handler)

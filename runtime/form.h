@@ -44,6 +44,12 @@ public:
     void Hide();
     bool isLoaded() const { return m_loaded; }
 
+    // The window system destroyed the window on screen from outside (on X11 any program can).
+    // The window goes as its close box makes it go, and a message open over it goes with it. A
+    // window that its close box keeps (the start window right after the pupil came back) is
+    // made anew where it was: the pupil is never left with no window on screen.
+    void destroyedBySystem();
+
     // Whether the desktop asks for less motion: then nothing on the window changes on its own,
     // and what would be animated shows its finished picture at once. A loaded window follows
     // a change at once; a window not loaded yet follows it from its Form_Load on.
@@ -110,23 +116,35 @@ private:
     // A box refused what the pupil pasted or typed, as it would have grown too long: the
     // pupil is told so, and the focus stays in the box.
     void refuseTooLong();
-    // Places the window at its layout's place, or as near to it as keeps it whole on its
-    // screen's available area inside a frame of these margins (placement.h).
+    // Places the window where it belongs (its layout's place, or where the pupil put it), or as
+    // near to it as keeps it whole on its screen's available area inside a frame of these
+    // margins (placement.h).
     void keepOnScreen(const QMargins &frame);
     // Keeps the window whole on its screen inside the frame that the window system has drawn.
     void followFrame();
+    // While the window is shown, it is placed again whenever its screen's available area
+    // changes (the screen's size, a panel) or it comes onto another screen.
+    void watchTheScreen();
+    void screenChanged();
 
     Run &m_run;
     BuiltControls m_built;
     Announcer *m_announcer;
-    QPoint m_layoutPlace; // where the layout puts the client area
+    // Where the client area belongs: the layout's place, until the pupil moves the window.
+    QPoint m_wantedAt;
     bool m_loaded = false;
     bool m_lessMotion = false;
     bool m_activateWhenPainted = false;
     QMargins m_placedFrame;     // the frame's margins that the window was last placed for
     QPoint m_placedAt;          // where the window last placed its client area itself
     bool m_framesMatter = true; // whether a frame could push the window off the screen
+    QMetaObject::Connection m_screenWatch;
 };
+
+// What follows when the window system destroys window, one of the program's windows on screen,
+// from outside: a window of the program goes as its close box makes it go
+// (Form::destroyedBySystem); any other window (a message) is closed.
+void windowDestroyedBySystem(QWidget &window);
 
 // A window built from the layout Layout. Its class names each control that its handlers use
 // once, as control<Kind>("Name"); code that drives the window from outside names its controls

@@ -3,17 +3,25 @@
 
     accessible-tree.py check         prints the tree of each window on screen and fails unless
                                      every window is a frame and every control in it has a
-                                     name, is shown and is more than a drawing (a filler); the
-                                     parts that Qt builds inside a control (the viewport and
-                                     scroll bars of a multi-line box) are listed, not judged
+                                     name, is shown and is more than a drawing (a filler); any
+                                     parts that Qt builds inside a control are listed, not
+                                     judged
     accessible-tree.py centre NAME   prints the screen position (x y) of the middle of the
                                      showing object called NAME, for a click
     accessible-tree.py text NAME     prints the text in the showing object called NAME
     accessible-tree.py press NAME    presses the showing object called NAME through its AT-SPI
                                      action (DoAction), as a screen reader does without the mouse
+    accessible-tree.py press-when NAME FILE
+                                     keeps the showing object called NAME, as a screen reader
+                                     keeps what it has found, prints "kept", and once FILE
+                                     exists presses it, whatever has become of its window
+    accessible-tree.py edit NAME TEXT
+                                     puts TEXT in the showing object called NAME through AT-SPI's
+                                     EditableText (SetTextContents), as a screen reader may
 
 Each waits up to 20 s for the program to show up on the accessibility bus.
 """
+import os
 import sys
 import time
 
@@ -104,6 +112,21 @@ def press(obj):
     return 0
 
 
+def press_when(obj, file):
+    print("kept", flush=True)
+    deadline = time.monotonic() + 60
+    while not os.path.exists(file):
+        if time.monotonic() > deadline:
+            sys.exit(f"accessible-tree: no {file} to press «{obj.name}» upon")
+        time.sleep(0.05)
+    return press(obj)
+
+
+def edit(obj, text):
+    obj.queryEditableText().setTextContents(text)
+    return 0
+
+
 def main(argv):
     if len(argv) == 2 and argv[1] == "check":
         return check(application())
@@ -113,6 +136,10 @@ def main(argv):
         return text(showing(application(), argv[2]))
     if len(argv) == 3 and argv[1] == "press":
         return press(showing(application(), argv[2]))
+    if len(argv) == 4 and argv[1] == "press-when":
+        return press_when(showing(application(), argv[2]), argv[3])
+    if len(argv) == 4 and argv[1] == "edit":
+        return edit(showing(application(), argv[2]), argv[3])
     print(__doc__, file=sys.stderr)
     return 2
 

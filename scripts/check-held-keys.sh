@@ -14,8 +14,10 @@
 #   and the program runs on; held on the start window, it ends the program with status 0.
 #
 # What the program took is read from its log of events (the logging category afairesi.events).
+# With --wine, the Windows build runs under Wine, on the same kind of server under openbox.
 #
-#   scripts/check-held-keys.sh [PROGRAM]    PROGRAM defaults to build/app/afairesi
+#   scripts/check-held-keys.sh [PROGRAM]           PROGRAM defaults to build/app/afairesi
+#   scripts/check-held-keys.sh --wine [PROGRAM]    PROGRAM defaults to build-windows/afairesi.exe
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib/xvfb.sh
@@ -23,22 +25,47 @@ cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib/x11.sh
 . scripts/lib/x11.sh
 
-program=$(realpath "${1:-build/app/afairesi}")
-scripts/setup-debian.sh --tests xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils
-
-work=$(mktemp -d)
+wine_mode=false
+if [[ ${1-} == --wine ]]; then
+    wine_mode=true
+    shift
+fi
 program_pid=
 openbox_pid=
-cleanup() {
-    [[ -z $program_pid ]] || kill "$program_pid" 2>/dev/null || true
-    [[ -z $openbox_pid ]] || kill "$openbox_pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
+if $wine_mode; then
+    program=$(realpath "${1:-build-windows/afairesi.exe}")
+    scripts/setup-debian.sh --tests wine64 wine xvfb openbox xdotool wmctrl x11-utils \
+        x11-xserver-utils
+    # shellcheck source=scripts/lib/wine-session.sh
+    . scripts/lib/wine-session.sh
+    wine_session_start 1024x768 # a server of its own, under openbox; sets work
+    cleanup() {
+        [[ -z $program_pid ]] || kill "$program_pid" 2>/dev/null || true
+        wine_session_stop
+    }
+    trap cleanup EXIT
+    # Qt on Windows logs to the debugger unless told otherwise.
+    export QT_FORCE_STDERR_LOGGING=1
+    launch() { "$wine" "$program"; }
+    # Wine's windows have the keyboard as openbox's active window.
+    has_focus() { [[ $(xdotool getactivewindow 2>/dev/null) == "$(window_of "$1")" ]]; }
+else
+    program=$(realpath "${1:-build/app/afairesi}")
+    scripts/setup-debian.sh --tests xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils
+    work=$(mktemp -d)
+    cleanup() {
+        [[ -z $program_pid ]] || kill "$program_pid" 2>/dev/null || true
+        [[ -z $openbox_pid ]] || kill "$openbox_pid" 2>/dev/null || true
+        stop_xvfb
+        rm -rf "$work"
+    }
+    trap cleanup EXIT
+    export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    launch() { "$program"; }
+    has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$(window_of "$1")" ]]; }
+fi
 export QT_LOGGING_RULES="afairesi.events.debug=true"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 failed=0
 check() {
@@ -47,13 +74,12 @@ check() {
 
 start_program() {
     : >"$work/events.log"
-    "$program" 2>"$work/events.log" &
+    launch 2>"$work/events.log" &
     program_pid=$!
     within 20 shown Form2 || true
     # The window has the keyboard once it has been painted.
     within 10 has_focus Form2 || true
 }
-has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$(window_of "$1")" ]]; }
 running() { [[ -n $program_pid ]] && kill -0 "$program_pid" 2>/dev/null; }
 # ended_with_status_0: the program ends within 10 s, with status 0.
 ended_with_status_0() {
@@ -150,10 +176,10 @@ close_key_round() {
     start_program
     to_exercise
     hold alt+F4
-    check "under a window manager: Alt+F4 held on the exercise window goes back to the start window" \
+    check "$where: Alt+F4 held on the exercise window goes back to the start window" \
         within 5 shown Form2
     check "and the program runs on" running
-    check "with the exercise window hidden" hidden Form1
+    check "with the exercise window hidden" within 5 hidden Form1
     sleep 1.5 # the pupil lets go, and a while later
     within 10 has_focus Form2 || true
     hold alt+F4
@@ -161,19 +187,23 @@ close_key_round() {
     stop_program
 }
 
-start_xvfb "$work" 1024x768x24
+$wine_mode || start_xvfb "$work" 1024x768x24
 xset r on
 xset r rate 660 25 # X's own defaults, whatever the server was started with
 check "the server repeats a held key" sh -c 'xset q | grep -q "auto repeat:  on"'
+if $wine_mode; then
+    where="under Wine and openbox"
+else
+    for key in Return KP_Enter space; do
+        buttons_round "$key" "bare X"
+    done
+    message_round "bare X"
+    start_openbox
+    where="under openbox"
+fi
 for key in Return KP_Enter space; do
-    buttons_round "$key" "bare X"
+    buttons_round "$key" "$where"
 done
-message_round "bare X"
-
-start_openbox
-for key in Return KP_Enter space; do
-    buttons_round "$key" "under openbox"
-done
-message_round "under openbox"
+message_round "$where"
 close_key_round
 ((failed == 0))

@@ -9,7 +9,13 @@
 #   click into the answer box empties it, a wrong answer is typed, a click on «ΕΛΕΓΧΟΣ» checks:
 #   Orca must say «Λάθος» and its tally. Last, with a message open over the window (an empty
 #   answer checked), «ΕΛΕΓΧΟΣ» and «ΕΠΙΣΤΡΟΦΗ» are pressed through AT-SPI's actions, as Orca
-#   presses them: neither may do anything, as a click would not.
+#   presses them, and the answer box is given a text through AT-SPI's EditableText: none may
+#   do anything, as a click would not. Once the message is closed, such a text reaches the box.
+#
+#   A screen reader keeps what it has found of a window also after the window has gone: «Τ Ε Λ
+#   Ο Σ», kept from the start window, is pressed once «Α Ρ Χ Η» has hidden that window, and
+#   «ΕΛΕΓΧΟΣ», kept from the exercise window, once «ΕΠΙΣΤΡΟΦΗ» has hidden that one. Neither
+#   may do anything: the program runs on, on the window shown, with no message.
 #
 # It also checks the tree of each window as an outside AT-SPI client finds it
 # (scripts/accessible-tree.py): each window a frame, every control in it named, nothing
@@ -30,13 +36,13 @@
 #                                   PROGRAM defaults to build/app/afairesi
 #
 # Prints what Orca said; exits non-zero when something was not said, the tree is not clean or
-# a press behind a message did something.
+# a press or an edit out of the pupil's reach did something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib/xvfb.sh
 . scripts/lib/xvfb.sh
 
-usage() { sed -n '2,33s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '2,39s/^# \{0,1\}//p' "$0"; }
 die() {
     echo "check-screen-reader: $*" >&2
     exit 1
@@ -221,9 +227,36 @@ EOF
     echo "== The start window as a screen reader finds it"
     /usr/bin/python3 scripts/accessible-tree.py check || failed+=("a clean start window")
 
+    shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+    # keep NAME TAG: a screen reader keeps the showing object called NAME; press TAG presses
+    # it, whatever has become of its window since.
+    keep() {
+        : >"$work/kept-$2"
+        /usr/bin/python3 scripts/accessible-tree.py press-when "$1" "$work/press-$2" \
+            >"$work/kept-$2" 2>&1 &
+        kept_pid=$!
+        within 20 grep -q kept "$work/kept-$2" || failed+=("a «$1» to keep")
+    }
+    press() {
+        touch "$work/press-$1"
+        wait "$kept_pid" || failed+=("a press of the kept «$1»: $(cat "$work/kept-$1")")
+        sleep 1 # a press goes through 0.1 s after it is asked for
+    }
+    keep 'Τέλος' end
+
     from=$(mark)
     click_on 'Αρχή' || failed+=("a button «Αρχή» to click")
     expect 10 "$from" "the exercise window («Άσκηση αφαίρεσης»)" 'Άσκηση αφαίρεσης' || finish
+
+    echo "== A press of «Τ Ε Λ Ο Σ», kept from the start window, once it is hidden"
+    press end
+    if shown Form1 && ! shown Form2; then
+        echo "ok: the press did nothing; the exercise window is shown"
+    else
+        echo "FAIL: the press of «Τ Ε Λ Ο Σ» on the hidden start window did something"
+        failed+=("a press on the hidden start window to do nothing")
+        finish
+    fi
 
     from=$(mark)
     click_on 'Νέα προσπάθεια' || failed+=("a button «Νέα προσπάθεια» to click")
@@ -314,6 +347,43 @@ EOF
         echo "ok: presses through AT-SPI behind the message did nothing"
     else
         failed+=("presses through AT-SPI behind a message to do nothing")
+    fi
+    answer() { /usr/bin/python3 scripts/accessible-tree.py text 'Υπόλοιπο'; }
+    /usr/bin/python3 scripts/accessible-tree.py edit 'Υπόλοιπο' 7 ||
+        failed+=("an answer box «Υπόλοιπο» to edit through AT-SPI")
+    if [[ -z $(answer) ]]; then
+        echo "ok: an edit of the answer through AT-SPI behind the message did nothing"
+    else
+        echo "FAIL: an edit of the answer through AT-SPI behind the message went in"
+        failed+=("an edit through AT-SPI behind a message to do nothing")
+    fi
+    /usr/bin/python3 scripts/accessible-tree.py press 'Εντάξει' ||
+        failed+=("the message's «Εντάξει» to press through AT-SPI")
+    # shellcheck disable=SC2317 # run by within
+    no_message() { (($(messages) == 0)); }
+    within 10 no_message || failed+=("the message to close")
+    /usr/bin/python3 scripts/accessible-tree.py edit 'Υπόλοιπο' 7 || true
+    # shellcheck disable=SC2317 # run by within
+    answer_is_7() { [[ $(answer) == 7 ]]; }
+    if within 5 answer_is_7; then
+        echo "ok: with the message closed, an edit through AT-SPI reaches the answer"
+    else
+        failed+=("an edit through AT-SPI to reach the answer with no message open")
+    fi
+
+    # With the answer empty again, a check that went through would open a message.
+    /usr/bin/python3 scripts/accessible-tree.py edit 'Υπόλοιπο' '' || true
+
+    echo "== A press of «ΕΛΕΓΧΟΣ», kept from the exercise window, once it is hidden"
+    keep 'Έλεγχος' check
+    click_on 'Επιστροφή' || failed+=("a button «Επιστροφή» to click")
+    within 10 shown Form2 || failed+=("the start window, back from the exercise window")
+    press check
+    if shown Form2 && ! shown Form1 && no_message; then
+        echo "ok: the press did nothing; the start window is shown, with no message"
+    else
+        echo "FAIL: the press of «ΕΛΕΓΧΟΣ» on the hidden exercise window did something"
+        failed+=("a press on the hidden exercise window to do nothing")
     fi
     finish
 fi

@@ -7,7 +7,12 @@
 # place); a deliberate close of the start window a moment later ends the program with status 0.
 # On 1024 × 768 both windows lie at their layouts' place; on 800 × 600, with and without the
 # window manager, both lie wholly on the screen, frames included, and «Τ Ε Λ Ο Σ» ends the
-# program when it is clicked.
+# program when it is clicked. A window that another client destroys (xdotool windowclose) goes
+# as its close box makes it go: the exercise window's goes back to the start window, a message
+# open over it going with it, and the start window's ends the program with status 0. A screen
+# that shrinks while the program runs (xrandr: 1024 × 768, 800 × 600, 640 × 480) takes the
+# window on it along at once, wholly on the screen as far as it fits, and once it is large
+# again, the window is back at its layout's place.
 #
 #   scripts/check-window-manager.sh [PROGRAM]    PROGRAM defaults to build/app/afairesi
 set -euo pipefail
@@ -16,7 +21,7 @@ cd "$(dirname "$0")/.."
 . scripts/lib/xvfb.sh
 
 program=$(realpath "${1:-build/app/afairesi}")
-scripts/setup-debian.sh --tests xvfb openbox xdotool wmctrl x11-utils xclip
+scripts/setup-debian.sh --tests xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils xclip
 
 work=$(mktemp -d)
 pids=()
@@ -82,6 +87,15 @@ whole_on_screen() {
     ((x - left >= 0 && y - top >= 0 && x + width + right <= screen_width &&
         y + height + bottom <= screen_height))
 }
+# at_screen_corner WINDOW: the window, with its frame, lies at the screen's top left corner.
+at_screen_corner() {
+    local x y left=0 top=0 extents _
+    read -r x y _ < <(place_of_client "$1")
+    extents=$(xprop -id "$(window_of "$1")" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \3/p')
+    [[ -z $extents ]] || read -r left top <<<"$extents"
+    ((x - left == 0 && y - top == 0))
+}
 # clipboard_is TEXT: the clipboard holds TEXT.
 clipboard_is() { [[ $(xclip -o -selection clipboard 2>/dev/null) == "$1" ]]; }
 
@@ -102,6 +116,75 @@ ends_with_status_0() {
         wait "$program_pid" || status=$?
         check "with status 0" test "$status" -eq 0
     fi
+}
+
+stop_program() {
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+}
+
+# Another client destroys a window of the program (xdotool windowclose calls XDestroyWindow), as
+# a tool that closes windows by force may: the window goes as its close box makes it go, and
+# the program is never left with no window on screen.
+destroyed_windows() {
+    start_program
+    check "$1, the start window shows" within 20 shown Form2
+    press_start
+    check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
+    xdotool windowclose "$(window_of Form1)"
+    check "the exercise window, destroyed, goes back to the start window" within 10 shown Form2
+    sleep 0.5 # time for the program to end, if it would
+    check "and the program runs on" running
+    if ! running || ! shown Form2; then
+        stop_program
+        return
+    fi
+    press_start
+    check "«Α Ρ Χ Η» opens the exercise window again" within 10 shown Form1
+    press_check # no subtraction yet: a message
+    check "«ΕΛΕΓΧΟΣ» without an answer shows a message" within 10 shown Βοήθεια
+    xdotool windowclose "$(window_of Form1)"
+    check "the exercise window, destroyed under its message, goes back to the start window" \
+        within 10 shown Form2
+    check "and the message goes with it" within 10 hidden Βοήθεια
+    sleep 0.5 # time for the program to end, if it would
+    check "and the program runs on" running
+    if ! running || ! shown Form2; then
+        stop_program
+        return
+    fi
+    sleep 1.5 # the start window's guard after coming back (Alt+F4 held, a double-click) is over
+    xdotool windowclose "$(window_of Form2)"
+    check "the start window, destroyed, ends the program" within 10 ended
+    ends_with_status_0
+}
+
+# The screen changes size while a window is on it (xrandr, as when the screen's resolution is
+# changed): the window moves at once by the least amount that shows all of it, as far as it
+# fits, and goes back to its layout's place once the screen is large enough again.
+screen_size() { xrandr --output screen --mode "$1" --fb "$1"; }
+changing_screen() {
+    start_program
+    check "$1, on 1024 × 768, the start window shows" within 20 shown Form2
+    check "at its layout's place" within 10 at_layout_place Form2
+    screen_size 800x600
+    check "the screen shrinks to 800 × 600: the start window moves wholly onto it" \
+        within 10 whole_on_screen Form2
+    press_start
+    check "«Α Ρ Χ Η» opens the exercise window, wholly on the screen" \
+        within 10 whole_on_screen Form1
+    screen_size 640x480
+    check "the screen shrinks to 640 × 480: the exercise window, too large for it, lies at its corner" \
+        within 10 at_screen_corner Form1
+    screen_size 1024x768
+    check "the screen grows to 1024 × 768: the exercise window is back at its layout's place" \
+        within 10 at_layout_place Form1
+    press_return
+    check "«ΕΠΙΣΤΡΟΦΗ» goes back to the start window, at its layout's place" \
+        within 10 at_layout_place Form2
+    press_end
+    check "«Τ Ε Λ Ο Σ» ends the program" within 10 ended
+    ends_with_status_0
 }
 
 start_window_manager() {
@@ -146,8 +229,8 @@ check "and the exercise window has the keyboard focus again" within 10 has_input
 xdotool type 47
 xdotool key ctrl+a ctrl+c
 check "digits typed then reach the answer box" within 10 clipboard_is 47
-kill "$program_pid"
-wait "$program_pid" 2>/dev/null || true
+stop_program
+destroyed_windows "without a window manager"
 
 start_window_manager
 start_program
@@ -252,10 +335,27 @@ small_screen() {
     check "«Τ Ε Λ Ο Σ» is clicked and ends the program" within 10 ended
     ends_with_status_0
 }
+destroyed_windows "under a window manager"
+
 kill "$window_manager_pid"
 stop_xvfb
 start_xvfb "$work" 800x600x24
 small_screen "without a window manager"
 start_window_manager
 small_screen "under a window manager"
+
+kill "$window_manager_pid"
+stop_xvfb
+# The server keeps the sizes given to it when no client is left (-noreset).
+start_xvfb "$work" 1024x768x24 -noreset
+# Xvfb offers only the size it started with: the others are added as modes of its one output.
+for size in 800x600 640x480; do
+    width=${size%x*} height=${size#*x}
+    xrandr --newmode "$size" 0 "$width" "$width" "$width" "$width" \
+        "$height" "$height" "$height" "$height"
+    xrandr --addmode screen "$size"
+done
+changing_screen "without a window manager"
+start_window_manager
+changing_screen "under a window manager"
 ((failed == 0))

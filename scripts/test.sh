@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test headless: once in an ordinary build and
 # once built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, both with
 # warnings as errors; then checks the close boxes under a window manager, that a held key
-# presses once with an X server's own key repeats, that the program
+# presses once with an X server's own key repeats, that a hung session bus does not hold up
+# the start, that the program
 # follows the desktop's wishes through the real desktop portal, plays a round under the Orca
 # screen reader and checks what it says, and checks the code's format, the shell scripts
 # (shellcheck), the installed files, the Debian package, and that the pictures match their
@@ -38,6 +39,9 @@ scripts/check-window-manager.sh build/app/afairesi
 
 echo "== a key held down presses once, with the key events of a real X server"
 scripts/check-held-keys.sh build/app/afairesi
+
+echo "== the start window comes up at once whatever the session bus does"
+scripts/check-session-bus.sh build/app/afairesi
 
 echo "== the desktop's wishes through the desktop portal: less motion, more contrast"
 scripts/check-desktop-wishes.sh build/app/afairesi

@@ -20,6 +20,8 @@ using namespace Qt::StringLiterals;
 
 using namespace afairesi;
 
+using Control = afairesi::test::AnyControl<afairesi::test::Program>;
+
 namespace {
 
 // An event as a screen reader receives it: what the object was called at that moment, and
@@ -89,6 +91,55 @@ QAccessible::Role expectedRole(const QObject *object)
     if (qobject_cast<const Image *>(object))
         return QAccessible::Graphic;
     return QAccessible::NoRole;
+}
+
+// Where a control lies for the pupil when a screen reader asks something of it.
+enum class Reach {
+    HiddenWindow,  // its window has been hidden; a screen reader kept what it found of it
+    UnderAMessage, // a message is open over its window
+    WithinReach,   // shown, and nothing over it
+};
+
+// What a screen reader asks of a control, through the control's accessible interface as AT-SPI
+// hands it on.
+enum class Request { Press, Focus, Insert, Replace, Delete, SetValue, MoveCaret, Select };
+
+void ask(QAccessibleInterface &control, Request request)
+{
+    QAccessibleEditableTextInterface *edit = control.editableTextInterface();
+    QAccessibleTextInterface *text = control.textInterface();
+    switch (request) {
+    case Request::Press:
+        QVERIFY(control.actionInterface());
+        control.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return;
+    case Request::Focus:
+        QVERIFY(control.actionInterface());
+        control.actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        return;
+    case Request::SetValue:
+        control.setText(QAccessible::Value, u"5"_s);
+        return;
+    case Request::Insert:
+    case Request::Replace:
+    case Request::Delete:
+        QVERIFY(edit && text);
+        if (request == Request::Insert)
+            edit->insertText(0, u"5"_s);
+        else if (request == Request::Replace)
+            edit->replaceText(0, text->characterCount(), u"5"_s);
+        else
+            edit->deleteText(0, text->characterCount());
+        return;
+    case Request::MoveCaret:
+    case Request::Select:
+        QVERIFY(text);
+        if (request == Request::MoveCaret)
+            text->setCursorPosition(0);
+        else
+            text->setSelection(0, 0, 1);
+        return;
+    }
 }
 
 } // namespace
@@ -265,6 +316,116 @@ private Q_SLOTS:
             program->start().findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(startFrame->isVisible());
         QVERIFY(startFrame->geometry().contains(program->start().focusWidget()->geometry()));
+    }
+
+    // A screen reader keeps what it once found of a window, and may ask something of a control
+    // at any time (AT-SPI hands it to the control's accessible interface): a press, the focus,
+    // an edit of a box's text, a move of its caret, a selection. Out of the pupil's reach (on a
+    // hidden window, or under a message) the control does nothing, as a click there would do
+    // nothing: the run does not end, no window switches, no message opens, no text or caret
+    // changes, the focus stays. Within reach the same request does what it asks.
+    void requestsOutOfReachDoNothing_data()
+    {
+        QTest::addColumn<Control>("control");
+        QTest::addColumn<Reach>("reach");
+        QTest::addColumn<Request>("request");
+        using test::anyControl;
+        using test::Form1Ref;
+        using test::Form2Ref;
+        using test::Program;
+        struct Case
+        {
+            const char *name;
+            Control control;
+            Request request;
+        };
+        const auto answer = anyControl<Program>(Form1Ref<TextBox>("c"));
+        const Case cases[] = {
+            {"«Τ Ε Λ Ο Σ», press", anyControl<Program>(Form2Ref<CommandButton>("Command2")),
+             Request::Press},
+            {"«Α Ρ Χ Η», press", anyControl<Program>(Form2Ref<CommandButton>("Command1")),
+             Request::Press},
+            {"«Τ Ε Λ Ο Σ», focus", anyControl<Program>(Form2Ref<CommandButton>("Command2")),
+             Request::Focus},
+            {"the band, an insert", anyControl<Program>(Form2Ref<TextBox>("Text4")),
+             Request::Insert},
+            {"«ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ», press", anyControl<Program>(Form1Ref<CommandButton>("Command1")),
+             Request::Press},
+            {"«ΕΛΕΓΧΟΣ», press", anyControl<Program>(Form1Ref<CommandButton>("Command2")),
+             Request::Press},
+            {"«ΕΠΙΣΤΡΟΦΗ», press", anyControl<Program>(Form1Ref<CommandButton>("Command3")),
+             Request::Press},
+            {"the answer, an insert", answer, Request::Insert},
+            {"the answer, a replacement", answer, Request::Replace},
+            {"the answer, a deletion", answer, Request::Delete},
+            {"the answer, a new value", answer, Request::SetValue},
+            {"the answer, the caret", answer, Request::MoveCaret},
+            {"the answer, a selection", answer, Request::Select},
+            {"the instructions, an insert",
+             anyControl<Program>(Form1Ref<MultiLineTextBox>("Text1")), Request::Insert},
+            {"the instructions, focus", anyControl<Program>(Form1Ref<MultiLineTextBox>("Text1")),
+             Request::Focus},
+        };
+        const std::pair<const char *, Reach> reaches[] = {{"hidden", Reach::HiddenWindow},
+                                                          {"under a message", Reach::UnderAMessage},
+                                                          {"within reach", Reach::WithinReach}};
+        for (const auto &[where, reach] : reaches)
+            for (const Case &c : cases)
+                QTest::addRow("%s: %s", where, c.name) << c.control << reach << c.request;
+    }
+    void requestsOutOfReachDoNothing()
+    {
+        QFETCH(Control, control);
+        QFETCH(Reach, reach);
+        QFETCH(Request, request);
+        Form1 &exercise = program->exercise();
+        test::Form1Controls &ui = program->exerciseControls();
+        ui.c.setText(u"12"_s); // the caret at its end
+        QWidget &target = control(*program);
+        Form &window = *static_cast<Form *>(target.window());
+        const bool onStart = &window == &program->start();
+        if (onStart == (reach != Reach::HiddenWindow)) // back to the start window
+            QTest::mouseClick(&ui.Command3, Qt::LeftButton);
+        QCOMPARE(window.isVisible(), reach != Reach::HiddenWindow);
+        if (reach == Reach::UnderAMessage) {
+            auto *message = new QMessageBox(QMessageBox::Information, u"Βοήθεια"_s, u"…"_s,
+                                            QMessageBox::Ok, &window);
+            message->setAttribute(Qt::WA_DeleteOnClose);
+            message->setWindowModality(Qt::WindowModal);
+            message->open();
+        }
+
+        // What the pupil could see change, and the run.
+        auto seen = [&] {
+            QStringList seen;
+            seen << u"ended %1 times"_s.arg(program->test.ends)
+                 << u"start window %1"_s.arg(program->start().isVisible())
+                 << u"exercise window %1"_s.arg(exercise.isVisible())
+                 << u"%1 reports"_s.arg(program->test.reporter.messages.size())
+                 << u"%1 draws"_s.arg(program->random.randomizeCount);
+            for (Form *form : std::initializer_list<Form *>{&program->start(), &exercise}) {
+                seen << u"focus on "_s + form->focusWidget()->objectName();
+                for (const CommandButton *button : form->findChildren<CommandButton *>())
+                    seen << button->objectName() + (button->isDown() ? u" down"_s : u" up"_s);
+            }
+            seen << u"answer "_s + ui.c.Text() + u" caret %1"_s.arg(ui.c.cursorPosition())
+                 << u"selected "_s + ui.c.selectedText()
+                 << u"band "_s + program->startControls().Text4.Text()
+                 << u"instructions of %1 characters, from "_s.arg(ui.Text1.Text().size()) +
+                        ui.Text1.Text().left(12);
+            return seen;
+        };
+        const QStringList before = seen();
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&target);
+        QVERIFY(accessible);
+        ask(*accessible, request);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+        if (reach == Reach::WithinReach)
+            QVERIFY2(seen() != before, qPrintable(before.join(u"; ")));
+        else
+            QCOMPARE(seen(), before);
     }
 
     // A screen reader can press a button without the mouse (AT-SPI's DoAction, which Orca

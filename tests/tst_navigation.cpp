@@ -7,6 +7,8 @@
 #include "start_texts.h"
 #include "windows.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QtTest>
@@ -144,6 +146,115 @@ private Q_SLOTS:
         press(startUi().Command1);
         QVERIFY(QTest::qWaitForWindowExposed(&exercise()));
         QCOMPARE(exercise().geometry().topLeft(), comesBackAt);
+    }
+
+    // While a window is on screen, it follows its screen: when the screen's available area
+    // changes (its size changed, a panel came), the window moves at once by the least amount
+    // that shows all of it, as at a Show. A window the pupil moved stays where it was put, as far
+    // as the screen allows; once the screen is large again, each is back where it belongs. The
+    // exercise window is 693 × 552, at 186, 123; a frame here is 2 pixels on every side.
+    void aShownWindowFollowsItsScreen_data()
+    {
+        QTest::addColumn<bool>("frames");
+        QTest::addColumn<QPoint>("movedTo"); // where the pupil put the window first, if anywhere
+        QTest::addColumn<QPoint>("on800x600");
+        QTest::addColumn<QPoint>("on640x480");
+        QTest::addColumn<QPoint>("backOn1024x768");
+        const QPoint layout(186, 123);
+        const QPoint unmoved;
+        // clang-format off
+        QTest::newRow("at its layout's place")           << true  << unmoved << QPoint(105, 46) << QPoint(2, 2) << layout;
+        QTest::newRow("at its layout's place, no frame")  << false << unmoved << QPoint(107, 48) << QPoint(0, 0) << layout;
+        QTest::newRow("moved where 800 x 600 shows it")  << false << QPoint(40, 30)  << QPoint(40, 30)  << QPoint(0, 0) << QPoint(40, 30);
+        QTest::newRow("moved off 800 x 600's right edge") << false << QPoint(300, 20) << QPoint(107, 20) << QPoint(0, 0) << QPoint(300, 20);
+        // clang-format on
+    }
+    void aShownWindowFollowsItsScreen()
+    {
+        QFETCH(bool, frames);
+        QFETCH(QPoint, movedTo);
+        QFETCH(QPoint, on800x600);
+        QFETCH(QPoint, on640x480);
+        QFETCH(QPoint, backOn1024x768);
+        program.reset();
+        QVERIFY(test::useScreen(QRect(0, 0, 1024, 768), frames));
+        program = std::make_unique<test::Program>();
+        press(startUi().Command1);
+        QVERIFY(QTest::qWaitForWindowExposed(&exercise()));
+        QCoreApplication::processEvents(); // the frame, followed
+        QCOMPARE(exercise().geometry().topLeft(), QPoint(186, 123));
+        if (!movedTo.isNull())
+            exercise().move(movedTo);
+        const std::pair<QRect, QPoint> screens[] = {{QRect(0, 0, 800, 600), on800x600},
+                                                    {QRect(0, 0, 640, 480), on640x480},
+                                                    {QRect(0, 0, 1024, 768), backOn1024x768}};
+        for (const auto &[screen, place] : screens) {
+            QVERIFY(test::useScreen(screen, frames));
+            QCOMPARE(exercise().geometry().topLeft(), place);
+        }
+        // The hidden start window takes no part; it is placed as it comes back, as ever.
+        QCOMPARE(start().geometry().topLeft(), QPoint(186, 123));
+    }
+
+    // A window that the window system destroys from outside (on X11 any program can) goes as
+    // its close box makes it go: the exercise window's back to the start window, the start
+    // window's ends the run, and a message open over the window goes with it. The start window
+    // right after the pupil came back, which its close box keeps, is made anew. The pupil is
+    // never left with no window on screen, and no tally is lost.
+    void aWindowDestroyedBySystemGoesAsByItsCloseBox_data()
+    {
+        QTest::addColumn<bool>("exerciseWindow");
+        QTest::addColumn<bool>("underAMessage");
+        QTest::addColumn<bool>("justBack");
+        QTest::addColumn<bool>("ends");
+        // clang-format off
+        QTest::newRow("the exercise window")                      << true  << false << false << false;
+        QTest::newRow("the exercise window, under a message")     << true  << true  << false << false;
+        QTest::newRow("the start window")                         << false << false << false << true;
+        QTest::newRow("the start window, under a message")        << false << true  << false << true;
+        QTest::newRow("the start window, right after coming back") << false << false << true  << false;
+        // clang-format on
+    }
+    void aWindowDestroyedBySystemGoesAsByItsCloseBox()
+    {
+        QFETCH(bool, exerciseWindow);
+        QFETCH(bool, underAMessage);
+        QFETCH(bool, justBack);
+        QFETCH(bool, ends);
+        press(startUi().Command1);
+        press(exerciseUi().Command1);
+        QTest::keyClicks(&exerciseUi().c, u"7"_s);
+        press(exerciseUi().Command2); // right: a tally of 1
+        if (!exerciseWindow) {
+            press(exerciseUi().Command3);
+            if (!justBack) // a double-click's time later
+                QCOMPARE(deliverTicks(start().justBackTimer()), 1);
+        }
+        Form &window = exerciseWindow ? static_cast<Form &>(exercise()) : start();
+        QVERIFY(window.isVisible());
+        QPointer<QMessageBox> message;
+        if (underAMessage) {
+            message = new QMessageBox(QMessageBox::Information, u"Βοήθεια"_s, u"…"_s,
+                                      QMessageBox::Ok, &window);
+            message->setWindowModality(Qt::WindowModal);
+            message->open();
+        }
+        const QPointer<QWindow> destroyed = window.windowHandle();
+
+        windowDestroyedBySystem(window);
+
+        QVERIFY(!message || !message->isVisible());
+        QCOMPARE(program->test.ends, ends ? 1 : 0);
+        if (ends) {
+            QVERIFY(!start().isVisible() && !exercise().isVisible());
+            return;
+        }
+        QVERIFY(start().isVisible() && !exercise().isVisible());
+        QVERIFY(start().windowHandle() && start().windowHandle() != destroyed); // made anew
+        QCOMPARE(start().geometry().topLeft(), QPoint(186, 123));
+        press(startUi().Command1);
+        QCOMPARE(exercise().correctTally().value(), 1);
+        QCOMPARE(exerciseUi().Text2.Text(), u"1"_s);
     }
 
     void windowsShowTheProgramsIconAndName()

@@ -102,3 +102,11 @@ void theFirstWindowIs(QWidget &window)
 }
 
 } // namespace afairesi::platform
+
+namespace afairesi::platform {
+
+// Windows lets only the thread that made a window destroy it: another program can only ask it to
+// close (WM_CLOSE), which comes to the window's close box.
+void whenTheSystemDestroysAWindow(std::function<void(QWidget &window)>) {}
+
+} // namespace afairesi::platform
