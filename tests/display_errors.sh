@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A display that is named but cannot be used: the program says what is wrong and ends with
 # status 1, never aborts, and never waits for ever: a platform with no screen (linuxfb without
-# a framebuffer), or one that takes the window but cannot show it (vkkhrdisplay).
+# a framebuffer), or one that takes the window but cannot show it (vkkhrdisplay), and an X
+# server that never answers.
 #   display_errors.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -24,4 +25,29 @@ for setting in "DISPLAY=:4711" "DISPLAY=garbage::" "WAYLAND_DISPLAY=wayland-99" 
         echo "ok    ${setting:-no display at all}: status 1, $(head -n 1 <<<"$output")"
     fi
 done
+# An X server that takes the connection and never answers: after the ten seconds the program
+# gives its first window, it names what it was stuck on. The server listens where a client
+# looks first for display :77, under an abstract name that no real server is using.
+python3 -c '
+import socket
+server = socket.socket(socket.AF_UNIX)
+server.bind("\0/tmp/.X11-unix/X77")
+server.listen(8)
+held = []
+while True:
+    held.append(server.accept()[0])
+' &
+silent=$!
+trap 'kill "$silent" 2>/dev/null; rm -rf "$runtime"' EXIT
+sleep 0.5
+output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DISPLAY=:77 \
+    timeout 30 "$program" 2>&1)
+status=$?
+if [[ $status -ne 1 ]] || ! grep -q 'stuck while it opens the window system' <<<"$output"; then
+    echo "FAIL  an X server that never answers: status $status"
+    indent <<<"$output"
+    failed=1
+else
+    echo "ok    an X server that never answers: status 1, $(head -n 1 <<<"$output")"
+fi
 exit "$failed"
