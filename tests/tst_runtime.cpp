@@ -398,6 +398,39 @@ private Q_SLOTS:
         QFETCH(QPoint, place);
         QCOMPARE(placeOnScreen(QRect(186, 123, 700, 561), frame, available), place);
     }
+
+    // What reaches a button of a window, key event by key event as the window system stamps
+    // them: a press at the moment its key was let go is a repeat, marked or not; a press a
+    // hand could make is not, however quick.
+    void aPressAtTheMomentOfItsReleaseIsARepeat_data()
+    {
+        QTest::addColumn<QList<int>>("events"); // ms: > 0 a press at that time, < 0 a release
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("one press") << QList<int>{100, -180} << 1;
+        QTest::newRow("a repeat pair, same time stamp") << QList<int>{100, -760, 760, -800} << 1;
+        QTest::newRow("a repeat pair, a few ms apart") << QList<int>{100, -760, 765, -800} << 1;
+        QTest::newRow("two quick presses") << QList<int>{100, -160, 200, -260} << 2;
+        QTest::newRow("a double tap, 15 ms between") << QList<int>{100, -160, 175, -230} << 2;
+    }
+    void aPressAtTheMomentOfItsReleaseIsARepeat()
+    {
+        QFETCH(QList<int>, events);
+        QFETCH(int, clicks);
+        QWidget window;
+        auto *button = new CommandButton(&window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        for (const int at : events) {
+            QKeyEvent event(at > 0 ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return,
+                            Qt::NoModifier, 36, 0, 0, u"\r"_s);
+            event.setTimestamp(quint64(std::abs(at)) + 1'000'000);
+            QCoreApplication::sendEvent(window.windowHandle(), &event);
+        }
+        QCOMPARE(clicked.size(), clicks);
+    }
 };
 
 void tst_Runtime::aTextBoxKeepsItsLongestText_data()
