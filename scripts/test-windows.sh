@@ -12,7 +12,8 @@
 #     Alt+F4 behave as on Linux (a second request within the double-click's time is the
 #     first's), the end of the session ends the run, and Alt+F4 on the start window ends it
 #     with status 0;
-#   - the installer installs and uninstalls silently, and the installed program starts.
+#   - the installer installs and uninstalls silently, and the installed program starts;
+#   - a key held down presses once (scripts/check-held-keys.sh --wine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -187,5 +188,13 @@ check "uninstalls silently" wine_session_run "$installed/uninstall.exe" /S
 # The uninstaller goes on from a copy of itself, after the one started has ended.
 check "and leaves nothing behind" within 30 eval '[[ ! -e $installed && ! -e "$start_menu/Αφαίρεση.lnk" ]]'
 check "nor in the apps list" eval '! wine_session_run reg query "$uninstall_key" >/dev/null 2>&1'
+
+echo "== keys held down, under Wine"
+# A Wine session of its own, on the same prefix: this one ends first.
+trap - EXIT
+wine_session_stop
+if ! scripts/check-held-keys.sh --wine build-windows/afairesi.exe; then
+    failed=1
+fi
 
 exit "$failed"
