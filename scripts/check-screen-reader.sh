@@ -10,7 +10,8 @@
 #   Orca must say «Λάθος» and its tally. Last, with a message open over the window (an empty
 #   answer checked), «ΕΛΕΓΧΟΣ» and «ΕΠΙΣΤΡΟΦΗ» are pressed through AT-SPI's actions, as Orca
 #   presses them, and the answer box is given a text through AT-SPI's EditableText: none may
-#   do anything, as a click would not. Once the message is closed, such a text reaches the box.
+#   do anything, as a click would not. Once the message is closed, such a text reaches the box;
+#   a text longer than the box takes is refused whole, with a message.
 #
 #   A screen reader keeps what it has found of a window also after the window has gone: «Τ Ε Λ
 #   Ο Σ», kept from the start window, is pressed once «Α Ρ Χ Η» has hidden that window, and
@@ -370,6 +371,17 @@ EOF
     else
         failed+=("an edit through AT-SPI to reach the answer with no message open")
     fi
+    # A text longer than the box takes (1000 characters), given through AT-SPI, is refused
+    # whole: the box keeps what it held, and the pupil is told so.
+    /usr/bin/python3 scripts/accessible-tree.py edit 'Υπόλοιπο' "$(printf '%01001d' 1)" || true
+    if within 10 one_message && answer_is_7; then
+        echo "ok: a text past the answer box's cap, given through AT-SPI, is refused whole"
+    else
+        echo "FAIL: a text past the answer box's cap, given through AT-SPI, went in ($(answer | wc -c) characters)"
+        failed+=("a text past the cap through AT-SPI to be refused")
+    fi
+    /usr/bin/python3 scripts/accessible-tree.py press 'Εντάξει' || true
+    within 10 no_message || failed+=("the message about the long text to close")
 
     # With the answer empty again, a check that went through would open a message.
     /usr/bin/python3 scripts/accessible-tree.py edit 'Υπόλοιπο' '' || true

@@ -129,6 +129,11 @@ stop_program() {
 destroyed_windows() {
     start_program
     check "$1, the start window shows" within 20 shown Form2
+    if ! shown Form2; then # nothing to destroy: what the program said
+        sed 's/^/      /' "$work/program.log" | tail -n 5
+        stop_program
+        return
+    fi
     press_start
     check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
     xdotool windowclose "$(window_of Form1)"
