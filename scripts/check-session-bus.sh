@@ -22,7 +22,8 @@ cleanup() {
     for pid in "${pids[@]}"; do kill -CONT "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     stop_xvfb
-    rm -rf "$work"
+    # Whatever is left behind is not the check's verdict.
+    rm -rf "$work" 2>/dev/null || echo "(could not remove all of $work)"
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work
@@ -44,10 +45,26 @@ while True:
     held.append(server.accept()[0])
 ' "$work/hung" &
 pids+=($!)
-# A bus daemon of the check's own, and another one that is stopped once it listens.
+# A bus daemon of the check's own, and another one that is stopped once it listens. They start
+# no service when asked for one: the desktop portal, which the program asks, would otherwise be
+# started, and with it the document portal, whose mount in the runtime folder outlives it.
+cat >"$work/bus.conf" <<'EOF'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
 bus_daemon() {
-    dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/$1" \
-        >/dev/null 2>&1 &
+    dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile \
+        --address="unix:path=$work/$1" >/dev/null 2>&1 &
     pids+=($!)
     within 10 test -S "$work/$1"
 }
