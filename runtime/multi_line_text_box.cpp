@@ -56,9 +56,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent, const QFont &font)
     document()->setDocumentMargin(2);
     // Whatever changes the text (a key, a paste or drop, an input method, a screen reader, the
     // program) changes the document, which tells where and then that it changed.
-    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
-        m_lastChange = {from, from + added};
-    });
+    connect(document(), &QTextDocument::contentsChange, this, &MultiLineTextBox::noteChange);
     connect(document(), &QTextDocument::contentsChanged, this,
             &MultiLineTextBox::keepWithinLongest);
 }
@@ -91,6 +89,11 @@ bool MultiLineTextBox::takes(qsizetype added)
         return true;
     Q_EMIT textTooLong();
     return false;
+}
+
+void MultiLineTextBox::noteChange(int from, int, int added)
+{
+    m_lastChange = {from, from + added};
 }
 
 void MultiLineTextBox::keepWithinLongest()

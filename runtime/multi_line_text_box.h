@@ -61,6 +61,8 @@ private:
     // Whether added characters, in place of the selection, keep the text within
     // kLongestText; if not, raises textTooLong.
     bool takes(qsizetype added);
+    // Where the document's last change put its text.
+    void noteChange(int from, int removed, int added);
     // Cuts back a change that took the text past kLongestText.
     void keepWithinLongest();
     // Draws the text in the given font, or smaller where the text does not fit in it.
