@@ -61,7 +61,7 @@ cleanup()
     rm -rf "$runtime_dir"
 }
 trap cleanup EXIT
-start_xvfb "$out" 1600x1200x24 -noreset
+start_xvfb "$out" 1600x1200x24
 x_display=$DISPLAY
 
 # Runs a command on one of the two platforms: xcb (the X server) or offscreen.

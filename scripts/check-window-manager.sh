@@ -37,7 +37,16 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 start_xvfb "$work" 1024x768x24
 failed=0
 check() {
-    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
+    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; said; fi
+}
+# What the window manager and the program said, after a check that failed.
+said() {
+    local log
+    for log in "$work/openbox.log" "$work/program.log"; do
+        [[ -s $log ]] || continue
+        echo "      ${log##*/}, its last lines:"
+        tail -n 5 "$log" | sed 's/^/        /'
+    done
 }
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 # within SECONDS COMMAND...: polls COMMAND until it succeeds, for at most SECONDS.
@@ -193,7 +202,7 @@ changing_screen() {
 }
 
 start_window_manager() {
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
     window_manager_pid=$!
     pids+=("$window_manager_pid")
     # The window manager is ready once it answers: it names itself early in its start-up, but
@@ -351,8 +360,8 @@ small_screen "under a window manager"
 
 kill "$window_manager_pid"
 stop_xvfb
-# The server keeps the sizes given to it when no client is left (-noreset).
-start_xvfb "$work" 1024x768x24 -noreset
+# The server keeps the sizes given to it when no client is left (it never resets).
+start_xvfb "$work" 1024x768x24
 # Xvfb offers only the size it started with: the others are added as modes of its one output.
 for size in 800x600 640x480; do
     width=${size%x*} height=${size#*x}

@@ -4,7 +4,9 @@
 #   start_xvfb DIR SIZE [OPTION...]
 #
 # starts Xvfb on a display number it chooses itself, with one screen of SIZE (for example
-# 1024x768x24), no TCP and any further Xvfb OPTIONs, waits until it takes connections and
+# 1024x768x24), no TCP, no reset when its last client leaves (a server that resets refuses the
+# clients that come meanwhile: a program started again at once, a window manager) and any
+# further Xvfb OPTIONs, waits until it takes connections and
 # points DISPLAY (exported) at it. It writes its log to DIR/xvfb.log and sets xvfb_pid; it
 # fails, saying why, when the server does not come up within 10 s. stop_xvfb ends it.
 start_xvfb() {
@@ -12,7 +14,7 @@ start_xvfb() {
     shift 2
     : >"$dir/xvfb-display"
     # The server writes its display number to descriptor 3 once it listens.
-    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp "$@" 3>"$dir/xvfb-display" \
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset "$@" 3>"$dir/xvfb-display" \
         2>"$dir/xvfb.log" &
     xvfb_pid=$!
     # Ended by stop_xvfb, without the shell's note about how it ended.
