@@ -131,7 +131,31 @@ private:
         if (!changesHeard || !ownerFollowed)
             qCDebug(lcDesktop, "changes cannot be heard: %s",
                     qUtf8Printable(bus.lastError().message()));
+        askWhoThePortalIs();
         ask();
+    }
+
+    // The bus names the portal's owner at once, and without waiting for the portal; not every
+    // Qt gives the sender of a reply, so the answer to ReadAll cannot be relied on for it.
+    void askWhoThePortalIs()
+    {
+        QDBusMessage owner =
+            QDBusMessage::createMethodCall(kBus, kBusPath, kBus, u"GetNameOwner"_s);
+        owner << kPortal;
+        const quint64 question = m_questions + 1; // the ReadAll asked right after
+        auto *reply =
+            new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(owner), this);
+        connect(reply, &QDBusPendingCallWatcher::finished, this, [this, reply, question] {
+            reply->deleteLater();
+            const QDBusMessage answer = reply->reply();
+            // A later owner, told by the bus since, counts over this answer.
+            if (question != m_questions || answer.type() != QDBusMessage::ReplyMessage ||
+                answer.signature() != u"s"_s)
+                return;
+            const QString unique = answer.arguments().constFirst().toString();
+            if (unique.startsWith(u':'))
+                m_portal = unique;
+        });
     }
 
     // ReadAll is in every version of the interface, and reads all three groups at once. Only
@@ -156,18 +180,26 @@ private:
 
     void read(const QDBusMessage &reply)
     {
-        // An answer from the portal comes from its owner's unique name (those of the bus itself,
-        // when there is no portal, or of Qt, when none came, do not begin with a colon).
-        const bool fromThePortal = reply.service().startsWith(u':');
-        if (fromThePortal)
+        // Where Qt gives the sender of an answer, the portal's is its owner's unique name.
+        if (reply.service().startsWith(u':'))
             m_portal = reply.service();
         if (reply.type() == QDBusMessage::ErrorMessage) {
-            if (fromThePortal)
-                qCWarning(lcDesktop, "the desktop portal did not give its settings: %s",
-                          qUtf8Printable(reply.errorMessage()));
-            else
+            // That there is no portal, or no answer in time, is said by the bus or by Qt, and is
+            // no fault: a desktop without a portal is common. Any other error is the portal's.
+            const QString error = reply.errorName();
+            const bool noPortal = error == u"org.freedesktop.DBus.Error.ServiceUnknown"_s ||
+                                  error == u"org.freedesktop.DBus.Error.NameHasNoOwner"_s ||
+                                  error == u"org.freedesktop.DBus.Error.NoReply"_s ||
+                                  error == u"org.freedesktop.DBus.Error.Timeout"_s ||
+                                  error == u"org.freedesktop.DBus.Error.TimedOut"_s ||
+                                  error == u"org.freedesktop.DBus.Error.Disconnected"_s ||
+                                  error == u"org.freedesktop.DBus.Error.NoServer"_s;
+            if (noPortal)
                 qCDebug(lcDesktop, "no settings from the desktop portal: %s",
                         qUtf8Printable(reply.errorMessage()));
+            else
+                qCWarning(lcDesktop, "the desktop portal did not give its settings: %s",
+                          qUtf8Printable(reply.errorMessage()));
             return;
         }
         const QVariantList arguments = reply.arguments();
