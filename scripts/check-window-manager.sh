@@ -19,6 +19,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib/xvfb.sh
 . scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/x11.sh
+. scripts/lib/x11.sh
 
 program=$(realpath "${1:-build/app/afairesi}")
 scripts/setup-debian.sh --tests xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils xclip
@@ -48,18 +50,6 @@ said() {
         tail -n 5 "$log" | sed 's/^/        /'
     done
 }
-shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-# within SECONDS COMMAND...: polls COMMAND until it succeeds, for at most SECONDS.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" 2>/dev/null; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-window_of() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
-hidden() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 # The window that has the X input focus, without a window manager to give it.
 has_input_focus() { [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$(window_of "$1")" ]]; }
 # click WINDOW X Y: a click at X, Y inside the window's client area.

@@ -65,11 +65,10 @@ public:
 private Q_SLOTS:
     // Whose changes are heard: the portal's, that is the client that owns the portal's name. The
     // bus writes every message's sender itself, as the sending client's unique name, so a
-    // change is heard when its sender is the unique name of the portal's owner. That name is
-    // learnt without asking for it: the portal's answer to ReadAll comes from it, and the bus
-    // tells when the portal's name changes hands. (Naming the portal when connecting would make
-    // Qt ask the bus for the owner, and wait.) A change the portal sends before its answer comes
-    // is in the answer.
+    // change is heard when its sender is the unique name of the portal's owner. The bus is asked
+    // for that name without waiting for it (askWhoThePortalIs), and tells when the portal's name
+    // changes hands. (Naming the portal when connecting would make Qt ask the bus for the owner,
+    // and wait.) A change the portal sends before its answer comes is in the answer.
     void settingChanged(const QDBusMessage &change)
     {
         if (m_portal.isEmpty() || change.service() != m_portal) {
@@ -180,9 +179,6 @@ private:
 
     void read(const QDBusMessage &reply)
     {
-        // Where Qt gives the sender of an answer, the portal's is its owner's unique name.
-        if (reply.service().startsWith(u':'))
-            m_portal = reply.service();
         if (reply.type() == QDBusMessage::ErrorMessage) {
             // That there is no portal, or no answer in time, is said by the bus or by Qt, and is
             // no fault: a desktop without a portal is common. Any other error is the portal's.
