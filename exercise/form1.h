@@ -32,7 +32,10 @@ protected:
     void Form_Load() override;
     QString pupilMessage(const RuntimeError &error) const override;
     // Messages lie over the instructions, clear of the buttons that they name.
-    QRect messageArea() const override { return Text1.geometry(); }
+    MessageArea messageArea() const override
+    {
+        return {Text1.geometry(), Command1.geometry() | Command2.geometry() | Command3.geometry()};
+    }
     void afterError() override;
     void followTheMotionWish() override;
     // The close box goes back to the start window, as the return button does, so that a stray

@@ -13,6 +13,7 @@
 #include "label.h"
 #include "multi_line_text_box.h"
 #include "rows.h"
+#include "run.h"
 #include "text_box.h"
 #include "timer.h"
 
@@ -80,10 +81,9 @@ protected:
     // What the pupil reads about an error, where it is shown, and where the focus goes
     // afterwards.
     virtual QString pupilMessage(const RuntimeError &error) const;
-    // Where a message to the pupil is shown: centred over this part of the window, never
-    // reaching above it. By default the whole window; a window whose buttons a message may
-    // name keeps the message off them.
-    virtual QRect messageArea() const { return rect(); }
+    // Where a message to the pupil is shown (run.h). By default over the whole window; a
+    // window whose buttons a message may name keeps the message off them.
+    virtual MessageArea messageArea() const { return {rect(), {}}; }
     virtual void afterError() {}
 
     // Connects a control's event to a handler of this window, through the dispatcher.

@@ -1,15 +1,19 @@
 #include "run.h"
 
+#include "announcer.h"
 #include "fonts.h"
 #include "held_keys.h"
+#include "placement.h"
 #include "run_texts.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -22,7 +26,7 @@ constexpr LayoutFont kMessageFont{"MS Sans Serif", 12, true}; // large enough fo
 
 } // namespace
 
-void MessageBoxReporter::report(QWidget &window, const QRect &area, const RuntimeError &,
+void MessageBoxReporter::report(QWidget &window, const MessageArea &area, const RuntimeError &,
                                 const QString &message)
 {
     auto *box = new QMessageBox(QMessageBox::Information, QString::fromUtf16(run::kMessageTitle),
@@ -38,13 +42,24 @@ void MessageBoxReporter::report(QWidget &window, const QRect &area, const Runtim
             window.activateWindow();
     });
     box->open();
-    // The box takes its size when it is shown; then it goes over the area, centred on it but
-    // never reaching above its top.
-    const QRect onScreen(window.mapToGlobal(area.topLeft()), area.size());
-    QRect placed(QPoint(), box->size());
-    placed.moveCenter(onScreen.center());
-    placed.moveTop(std::max(placed.top(), onScreen.top()));
-    box->move(placed.topLeft());
+    // The box takes its size when it is shown; then it goes over the area, clear of what the
+    // window keeps clear of messages. It has no frame yet: the window manager gives it the
+    // window's.
+    const QWindow *framed = window.windowHandle();
+    const QMargins frame = framed ? framed->frameMargins() : QMargins();
+    const auto onScreen = [&window](const QRect &rect) {
+        return rect.isEmpty() ? QRect() : QRect(window.mapToGlobal(rect.topLeft()), rect.size());
+    };
+    const QRect over = onScreen(area.over);
+    // Without a screen (a platform that shows nothing), nothing limits where it goes.
+    constexpr int kFar = 1 << 24;
+    const QScreen *screen = box->screen();
+    const QRect available =
+        screen ? screen->availableGeometry() : QRect(-kFar, -kFar, 2 * kFar, 2 * kFar);
+    box->move(placeMessage(box->size(), frame, over, onScreen(area.keepClear), available));
+    // Said where the screen reader does not read the message itself as it opens.
+    if (auto *announcer = window.findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly))
+        announcer->sayOpened(message);
 }
 
 void Run::prepareApplication()

@@ -18,11 +18,20 @@ class RuntimeError;
 
 // Shows the pupil what went wrong and what to do: message, over area of window (in the
 // window's own coordinates).
+// Where a message goes over its window, in the window's coordinates: centred over `over`,
+// never reaching above its top, and where the screen is too small for that, still off
+// `keepClear` wherever the screen lets it.
+struct MessageArea
+{
+    QRect over;
+    QRect keepClear;
+};
+
 class ErrorReporter
 {
 public:
     virtual ~ErrorReporter() = default;
-    virtual void report(QWidget &window, const QRect &area, const RuntimeError &error,
+    virtual void report(QWidget &window, const MessageArea &area, const RuntimeError &error,
                         const QString &message) = 0;
 };
 
@@ -34,7 +43,7 @@ public:
 class MessageBoxReporter final : public ErrorReporter
 {
 public:
-    void report(QWidget &window, const QRect &area, const RuntimeError &error,
+    void report(QWidget &window, const MessageArea &area, const RuntimeError &error,
                 const QString &message) override;
 };
 

@@ -6,6 +6,8 @@
 #include "exercise_texts.h"
 #include "focus_frame.h"
 #include "navigation.h"
+#include "run.h"
+#include "runtime_error.h"
 #include "windows.h"
 
 #include <QAccessible>
@@ -49,22 +51,27 @@ void recordEvent(QAccessibleEvent *event)
     if (event->type() == QAccessible::Announcement)
         heard.announced = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #endif
+    // A window whose value changes to a text: UI Automation raises that as a notification.
+    if (event->type() == QAccessible::ValueChanged && event->object() &&
+        event->object()->isWidgetType() && static_cast<QWidget *>(event->object())->isWindow()) {
+        const QVariant value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+        if (value.typeId() == QMetaType::QString)
+            heard.announced = value.toString();
+    }
     events.push_back(heard);
 }
 
 // What a screen reader speaks at once, wherever the focus is, by whichever means the announcer
-// was built with: each notification that shows (its name, then its description) or each
-// announcement (its text).
+// was built with: each notification that shows (its name, then its description), each
+// announcement or each change of a window's value to a text (its text).
 QStringList announcements()
 {
     QStringList said;
     for (const Heard &e : events) {
         if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
             said.append(e.description.isEmpty() ? e.name : e.name + u'\n' + e.description);
-#ifdef AFAIRESI_ANNOUNCEMENTS
-        else if (e.type == QAccessible::Announcement)
+        else if (!e.announced.isEmpty())
             said.append(e.announced);
-#endif
     }
     return said;
 }
@@ -288,6 +295,24 @@ private Q_SLOTS:
         QCOMPARE(announcements().size(), 1);
         QCOMPARE(form.grab().toImage(), before);
         QCOMPARE(QApplication::focusWidget(), &ui.Command2);
+    }
+
+    // A message that opens is read by the screen reader itself where it reads alerts (AT-SPI);
+    // where it would hear only that the focus moved to the message's button (UI Automation),
+    // the message's text is said, once, as it opens.
+    void aMessageIsHeardAsItOpens()
+    {
+        Form1 &form = program->exercise();
+        events.clear();
+        MessageBoxReporter().report(form, {form.rect(), {}},
+                                    RuntimeError(RuntimeError::Code::TextTooLong),
+                                    u"Πάτησε «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»."_s);
+        auto *box = form.findChild<QMessageBox *>();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(announcements(), AFAIRESI_MESSAGES_READ_AS_THEY_OPEN
+                                      ? QStringList()
+                                      : QStringList{u"Πάτησε «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»."_s});
+        delete box;
     }
 
     void theFocusCanBeSeen()

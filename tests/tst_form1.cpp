@@ -651,9 +651,19 @@ private Q_SLOTS:
     }
 
     // The pupil's message box, as the program shows it: over the window, window-modal, in
-    // Greek; it closes with its one button and the pupil goes on in the answer box.
+    // Greek; it closes with its one button and the pupil goes on in the answer box. It lies
+    // whole on the screen, clear of the buttons, also on a screen too small for the window.
+    void messageBoxIsTheRealOne_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768);
+        QTest::newRow("640 x 480") << QRect(0, 0, 640, 480);
+    }
     void messageBoxIsTheRealOne()
     {
+        QFETCH(QRect, screen);
+        QVERIFY(test::useScreen(screen));
+        const auto restore = qScopeGuard([] { test::useScreen(QRect(0, 0, 1024, 768)); });
         Run run; // with the program's own reporter
         Form1 window(run, random);
         test::Form1Controls controls(window);
@@ -673,6 +683,8 @@ private Q_SLOTS:
         QVERIFY(controls.d.Text().isEmpty()); // the check changed nothing
         // It lies over the instructions, clear of the buttons that the message names.
         const QRect placed = box->geometry();
+        QVERIFY2(screen.contains(box->frameGeometry()),
+                 qPrintable(QDebug::toString(box->frameGeometry())));
         for (const CommandButton *button :
              {&controls.Command1, &controls.Command2, &controls.Command3})
             QVERIFY2(!placed.intersects(QRect(button->mapToGlobal(QPoint()), button->size())),

@@ -399,6 +399,38 @@ private Q_SLOTS:
         QCOMPARE(placeOnScreen(QRect(186, 123, 700, 561), frame, available), place);
     }
 
+    // A message over the exercise window: over the instructions, never above them, so clear
+    // of the buttons above; on a screen too small for that, whole on the screen and, where
+    // there is room, still clear of the buttons.
+    void aMessageLiesWholeOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("window"); // the exercise window's client area, placed
+        QTest::addColumn<QSize>("size");    // the message's client area
+        QTest::addColumn<QPoint>("place");  // the message's frame
+        const QSize usual(300, 120);
+        // clang-format off
+        QTest::newRow("1024 x 768: over the instructions") << QRect(0, 0, 1024, 768) << QPoint(186, 123) << usual << QPoint(385, 492);
+        QTest::newRow("a panel below: over the instructions") << QRect(0, 0, 1024, 600) << QPoint(186, 38) << usual << QPoint(385, 407);
+        QTest::newRow("640 x 480: above the buttons") << QRect(0, 0, 640, 480) << QPoint(1, 20) << usual << QPoint(200, 167);
+        QTest::newRow("640 x 480, a tall message: whole, over the buttons") << QRect(0, 0, 640, 480) << QPoint(1, 20) << QSize(300, 300) << QPoint(200, 159);
+        // clang-format on
+    }
+    void aMessageLiesWholeOnTheScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, window);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, place);
+        const QMargins titled(1, 20, 1, 1);
+        // The instructions (Text1) and the buttons (Command1 to Command3), in the window.
+        const QRect over = QRect(112, 352, 473, 153).translated(window);
+        const QRect keepClear = QRect(40, 288, 585, 49).translated(window);
+        const QPoint placed = placeMessage(size, titled, over, keepClear, available);
+        QCOMPARE(placed, place);
+        QVERIFY(available.contains(QRect(placed, size.grownBy(titled))));
+    }
+
     // What reaches a button of a window, key event by key event as the window system stamps
     // them: a press at the moment its key was let go is a repeat, marked or not; a press a
     // hand could make is not, however quick.

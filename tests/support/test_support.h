@@ -57,7 +57,7 @@ private:
 class RecordingReporter final : public ErrorReporter
 {
 public:
-    void report(QWidget &, const QRect &, const RuntimeError &error,
+    void report(QWidget &, const MessageArea &, const RuntimeError &error,
                 const QString &message) override
     {
         codes.push_back(error.code());
