@@ -11,8 +11,9 @@
 # as its close box makes it go: the exercise window's goes back to the start window, a message
 # open over it going with it, and the start window's ends the program with status 0. A screen
 # that shrinks while the program runs (xrandr: 1024 × 768, 800 × 600, 640 × 480) takes the
-# window on it along at once, wholly on the screen as far as it fits, and once it is large
-# again, the window is back at its layout's place.
+# window on it along at once, wholly on the screen as far as it fits; a message opened on
+# 640 × 480 lies wholly on the screen too; once it is large again, the window is back at its
+# layout's place.
 #
 #   scripts/check-window-manager.sh [PROGRAM]    PROGRAM defaults to build/app/afairesi
 set -euo pipefail
@@ -180,6 +181,10 @@ changing_screen() {
     screen_size 640x480
     check "the screen shrinks to 640 × 480: the exercise window, too large for it, lies at its corner" \
         within 10 at_screen_corner Form1
+    press_check # no subtraction yet: a message
+    check "«ΕΛΕΓΧΟΣ» there shows a message, wholly on the screen" within 10 whole_on_screen Βοήθεια
+    xdotool key Return
+    check "Return closes it" within 10 hidden Βοήθεια
     screen_size 1024x768
     check "the screen grows to 1024 × 768: the exercise window is back at its layout's place" \
         within 10 at_layout_place Form1
