@@ -13,7 +13,9 @@
 #     first's), the end of the session ends the run, and Alt+F4 on the start window ends it
 #     with status 0;
 #   - the installer installs and uninstalls silently, and the installed program starts;
-#   - a key held down presses once (scripts/check-held-keys.sh --wine).
+#   - a key held down presses once (scripts/check-held-keys.sh --wine);
+#   - a screen reader is told the subtraction, both verdicts with their tallies and a message,
+#     through UI Automation (scripts/check-windows-speech.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -194,6 +196,11 @@ echo "== keys held down, under Wine"
 trap - EXIT
 wine_session_stop
 if ! scripts/check-held-keys.sh --wine build-windows/afairesi.exe; then
+    failed=1
+fi
+
+echo "== what a screen reader is told, under Wine"
+if ! scripts/check-windows-speech.sh build-windows/afairesi.exe build-windows-tests/tests/windows_uia; then
     failed=1
 fi
 

@@ -3,7 +3,9 @@
 # bench/windows.sh): a private Wine prefix set to Windows 10, kept in the cache, and a private
 # X server (Xvfb, 1024 × 768) with openbox as its window manager, both ended on exit.
 #
-#   wine_session_start [WIDTHxHEIGHT]   after it: DISPLAY, WINEPREFIX, $wine, $work
+#   wine_session_start [WIDTHxHEIGHT [PREFIX]]
+#                                       after it: DISPLAY, WINEPREFIX, $wine, $work; PREFIX is
+#                                       the prefix's folder, wine-win10 in the cache by default
 #   wine_session_run ARGS...            wine64 ARGS, its status returned
 
 # shellcheck source=scripts/lib/xvfb.sh
@@ -27,7 +29,7 @@ wine_session_start() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
     # No Mono, no Gecko: the program needs neither, and Wine would offer to fetch them.
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-    export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/afairesi/wine-win10
+    export WINEPREFIX=${2:-${XDG_CACHE_HOME:-$HOME/.cache}/afairesi/wine-win10}
 
     start_xvfb "$work" "${screen}x24"
     openbox --sm-disable >/dev/null 2>&1 &
