@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 scripts/setup-debian.sh g++-mingw-w64-x86-64-posix mingw-w64-tools mingw-w64-x86-64-dev \
-    dpkg-dev ninja-build nsis zip fontconfig imagemagick
+    dpkg-dev ninja-build nsis zip fontconfig imagemagick fonttools python3
 
 jobs=$(nproc)
 qt_deb_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)

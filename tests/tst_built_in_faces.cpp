@@ -1,5 +1,6 @@
 // The program's faces are built into it and are what draws the windows: each is there by its
-// family and style, and each font a layout names is drawn with its stand-in.
+// family and style, each font a layout names is drawn with its stand-in, and what a pupil types
+// is in each of them, although only part of each stand-in is built in.
 
 #include "faces.h"
 #include "fonts.h"
@@ -7,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 
 using namespace afairesi;
 using namespace Qt::StringLiterals;
@@ -59,6 +61,35 @@ private Q_SLOTS:
         const QFontInfo drawn(makeFont(LayoutFont{name.constData(), 12, bold, italic}));
         QCOMPARE(drawn.family(), standIn);
         QCOMPARE(drawn.styleName(), style);
+    }
+
+    // Every character of a Greek or an English keyboard, and the marks of the windows' texts,
+    // is in every face, stand-ins included, of which only part is built in.
+    void whatAPupilTypesIsDrawn_data()
+    {
+        QTest::addColumn<QString>("characters");
+        QString ascii;
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            ascii += QChar(c);
+        QTest::newRow("an English keyboard") << ascii;
+        QTest::newRow("a Greek keyboard")
+            << u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρστυφχψωςάέήίόύώΆΈΉΊΌΎΏϊϋΐΰΪΫ΄΅¨·«»€£§°±"_s;
+        QTest::newRow("the windows' marks") << u"−–—…‘’“”•"_s;
+    }
+    void whatAPupilTypesIsDrawn()
+    {
+        QFETCH(QString, characters);
+        for (const Face &face : kProgramFaces) {
+            QFont font(QString::fromUtf8(face.family));
+            font.setStyleName(QString::fromUtf8(face.style));
+            const QFontMetrics metrics(font);
+            QString missing;
+            for (const QChar c : characters)
+                if (!metrics.inFont(c))
+                    missing += c;
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(QString::fromUtf8(face.family) + u": "_s + missing));
+        }
     }
 };
 
