@@ -3,7 +3,8 @@
 # Windows (NVDA, Narrator) is told through UI Automation while the focus stays where it is:
 #   «Α Ρ Χ Η», «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»: the subtraction («10 μείον b ίσον;»); the answer typed, Tab
 #   to «ΕΛΕΓΧΟΣ», Space: «Σωστό. Σωστές απαντήσεις: 1»; a new attempt, a wrong answer, a click
-#   on «ΕΛΕΓΧΟΣ»: the subtraction, then «Λάθος. Λάθος απαντήσεις: 1»; a new attempt checked
+#   on «ΕΛΕΓΧΟΣ»: the subtraction, then «Λάθος. Λάθος απαντήσεις: 1»; after each verdict the
+#   verdict's box and the tally read what they show, for the review cursor; a new attempt checked
 #   with no answer: the subtraction, then the message's text as it opens, with the focus on its
 #   «Εντάξει»; and nothing else.
 # Wine 8 has no UI Automation client that listens and no notifications, so the program runs in
@@ -50,7 +51,10 @@ answer_box() { click Form1 552 252; }       # c: a click empties it
 
 # What the program has raised: the notifications' texts, and the names that the focus reached.
 notifications() { sed -n 's/^notification\t//p' "$record" 2>/dev/null; }
-focused() { sed -n 's/^event\tfocus-changed\t//p' "$record" 2>/dev/null; }
+focused() { sed -n 's/^event\tfocus-changed\t\([^\t]*\).*/\1/p' "$record" 2>/dev/null; }
+# shows NAME: what the control named NAME showed when it last told that its text changed, as a
+# screen reader's review cursor reads it again.
+shows() { sed -n "s/^event\ttext-changed\t$1\t//p" "$record" 2>/dev/null | tail -n 1; }
 said_as() { [[ $(notifications | sed -n "$1p") =~ $2 ]]; }
 # expect N WHAT REGEX: the N-th notification comes, within 10 s, and matches REGEX.
 expect() {
@@ -87,6 +91,8 @@ done
 check "Tab goes on to «ΕΛΕΓΧΟΣ»" eval '[[ $(focused | tail -n 1) == Έλεγχος ]]'
 xdotool key space
 expect 2 "the right verdict with its tally" '^Σωστό\. Σωστές απαντήσεις: 1$'
+check "the verdict's box reads «Σ Ω Σ Τ Ο», the tally 1" \
+    eval '[[ $(shows "Αποτέλεσμα ελέγχου") == "Σ Ω Σ Τ Ο " && $(shows "Σωστές απαντήσεις") == 1 ]]'
 
 press_new_attempt
 expect 3 "the next subtraction" "$subtraction"
@@ -94,6 +100,8 @@ answer_box
 xdotool type --delay 50 11 # never the difference of 10 and a number from 0 to 10
 press_check
 expect 4 "the wrong verdict with its tally" '^Λάθος\. Λάθος απαντήσεις: 1$'
+check "the verdict's box reads «Λ Α Θ Ο Σ», the tally 1" \
+    eval '[[ $(shows "Αποτέλεσμα ελέγχου") == "Λ Α Θ Ο Σ " && $(shows "Λάθος απαντήσεις") == 1 ]]'
 
 press_new_attempt
 expect 5 "the next subtraction" "$subtraction"

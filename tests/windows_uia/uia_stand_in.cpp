@@ -4,7 +4,8 @@
 // line of UTF-8 to the file named by UIA_STAND_IN_RECORD (nothing is written when it is unset):
 //
 //   notification<TAB>text              UiaRaiseNotificationEvent
-//   event<TAB>ID<TAB>name              UiaRaiseAutomationEvent, with the element's UIA name
+//   event<TAB>ID<TAB>name<TAB>value    UiaRaiseAutomationEvent, with the element's UIA name
+//                                      and the value it shows (empty where it has none)
 //   property<TAB>ID<TAB>new value      UiaRaiseAutomationPropertyChangedEvent
 //
 // IDs are shown by name where they are common and as a number otherwise. Nobody asks this core
@@ -17,6 +18,18 @@
 
 #include <cstdio>
 #include <string>
+
+// A control's Value pattern, which MinGW's headers lack. Outside the anonymous namespace on
+// purpose: there, GCC would see that nothing in this file implements it and take every call
+// through it for unreachable.
+struct IValueProvider : IUnknown
+{
+    virtual HRESULT STDMETHODCALLTYPE SetValue(LPCWSTR value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Value(BSTR *value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_IsReadOnly(BOOL *readOnly) = 0;
+};
+constexpr GUID kValueProviderId = {
+    0xc7935180, 0x6fb3, 0x4201, {0xb1, 0x74, 0x7d, 0xf7, 0x3a, 0xdb, 0xf6, 0x4a}};
 
 namespace {
 
@@ -120,6 +133,28 @@ std::string elementName(IRawElementProviderSimple *provider)
     return text;
 }
 
+// What the element shows as its value (its Value pattern), as a screen reader's review cursor
+// reads it: the text of a box or of a label.
+std::string elementValue(IRawElementProviderSimple *provider)
+{
+    constexpr PATTERNID valuePatternId = 10002;
+    IUnknown *pattern = nullptr;
+    if (!provider || FAILED(provider->GetPatternProvider(valuePatternId, &pattern)) || !pattern)
+        return {};
+    std::string text;
+    IValueProvider *value = nullptr;
+    if (SUCCEEDED(pattern->QueryInterface(kValueProviderId, reinterpret_cast<void **>(&value))) &&
+        value) {
+        BSTR shown = nullptr;
+        if (SUCCEEDED(value->get_Value(&shown)))
+            text = utf8(shown);
+        SysFreeString(shown);
+        value->Release();
+    }
+    pattern->Release();
+    return text;
+}
+
 void record(const std::string &line)
 {
     wchar_t path[MAX_PATH];
@@ -157,7 +192,8 @@ HRESULT WINAPI UiaHostProviderFromHwnd(HWND, IRawElementProviderSimple **provide
 
 HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProviderSimple *provider, EVENTID id)
 {
-    record("event\t" + idName(eventIds, id) + '\t' + elementName(provider));
+    record("event\t" + idName(eventIds, id) + '\t' + elementName(provider) + '\t' +
+           elementValue(provider));
     return S_OK;
 }
 
