@@ -15,7 +15,11 @@
 #   - the installer installs and uninstalls silently, and the installed program starts;
 #   - a key held down presses once (scripts/check-held-keys.sh --wine);
 #   - a screen reader is told the subtraction, both verdicts with their tallies and a message,
-#     through UI Automation (scripts/check-windows-speech.sh).
+#     through UI Automation (scripts/check-windows-speech.sh), and finds each control by its
+#     type and Greek name, the focus following Tab (scripts/check-windows-tree.sh, Wine 10);
+#   - both windows whole, crisp and clickable at 100, 125 and 150 % on 1366 × 768 and
+#     1920 × 1080 with a taskbar (scripts/check-windows-scaling.sh);
+#   - the desktop's wishes as Wine carries them (scripts/check-windows-wishes.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -199,8 +203,21 @@ if ! scripts/check-held-keys.sh --wine build-windows/afairesi.exe; then
     failed=1
 fi
 
+tools=build-windows-tests/tests
 echo "== what a screen reader is told, under Wine"
-if ! scripts/check-windows-speech.sh build-windows/afairesi.exe build-windows-tests/tests/windows_uia; then
+if ! scripts/check-windows-speech.sh build-windows/afairesi.exe "$tools/windows_uia"; then
+    failed=1
+fi
+echo "== the windows as a screen reader's client reads them, under Wine 10"
+if ! scripts/check-windows-tree.sh build-windows/afairesi.exe "$tools/windows_uia"; then
+    failed=1
+fi
+echo "== scaled to 125 % and 150 %, under Wine"
+if ! scripts/check-windows-scaling.sh build-windows/afairesi.exe; then
+    failed=1
+fi
+echo "== the desktop's wishes, under Wine"
+if ! scripts/check-windows-wishes.sh build-windows/afairesi.exe; then
     failed=1
 fi
 
