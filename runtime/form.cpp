@@ -9,6 +9,7 @@
 #include "runtime_error.h"
 
 #include <QCloseEvent>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QWindow>
 #include <utility>
@@ -16,6 +17,7 @@
 namespace afairesi {
 
 namespace {
+Q_LOGGING_CATEGORY(lcFaults, "afairesi.faults", QtInfoMsg)
 // The margins of the frame that the window system drew last around a window of the run: a window
 // that comes up is placed for the same frame before the window system draws it, so that it
 // seldom has to move once framed.
@@ -177,12 +179,21 @@ void Form::dispatch(const std::function<void()> &handler)
         return;
     } catch (const RuntimeError &error) {
         m_run.errorReporter().report(*this, messageArea(), error, pupilMessage(error));
+    } catch (const std::exception &fault) {
+        reportFault(fault.what());
     } catch (...) {
-        // Not a run-time error of the handler's own: tell the pupil plainly and go on.
-        const RuntimeError unknown(RuntimeError::Code::TypeMismatch);
-        m_run.errorReporter().report(*this, messageArea(), unknown, Form::pupilMessage(unknown));
+        reportFault("an exception of no known type");
     }
     afterError();
+}
+
+void Form::reportFault(const char *what)
+{
+    // Nothing the pupil did, and nothing the pupil can mend: it is logged for whoever looks
+    // after the program, and the pupil is told plainly that something went wrong and goes on.
+    qCCritical(lcFaults, "%s: a handler failed: %s", qUtf8Printable(windowTitle()), what);
+    const RuntimeError fault(RuntimeError::Code::Fault);
+    m_run.errorReporter().report(*this, messageArea(), fault, Form::pupilMessage(fault));
 }
 
 QString Form::pupilMessage(const RuntimeError &error) const

@@ -110,9 +110,13 @@ protected:
 
 private:
     // Runs one handler. A run-time error ends the handler at the failing step, keeps what it
-    // had already done, and is told to the pupil; nothing ever escapes into the event loop.
+    // had already done, and is told to the pupil; any other exception is a fault (reportFault).
+    // Nothing ever escapes into the event loop.
     // After End no handler runs.
     void dispatch(const std::function<void()> &handler);
+    // A handler failed by a fault of the program (an exception that is no run-time error):
+    // logged under afairesi.faults, and the pupil told plainly, as no mistake of theirs.
+    void reportFault(const char *what);
     // A box refused what the pupil pasted or typed, as it would have grown too long: the
     // pupil is told so, and the focus stays in the box.
     void refuseTooLong();

@@ -38,6 +38,8 @@ const char *codeName(Code code)
         return "FloatingPoint";
     case Code::TextTooLong:
         return "TextTooLong";
+    case Code::Fault:
+        return "Fault";
     }
     return "?";
 }

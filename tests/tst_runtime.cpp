@@ -7,6 +7,7 @@
 #include "form2_layout.h"
 #include "idle.h"
 #include "placement.h"
+#include "run_texts.h"
 #include "windows.h"
 
 #include <QAccessible>
@@ -187,6 +188,40 @@ private:
 Q_DECLARE_METATYPE(Order)
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Way)
+
+// A window of one button whose handler fails as the program's own code never should.
+constexpr ButtonRow kFaultyButton[] = {{.name = "Command1",
+                                        .box = {120, 120, 1815, 615},
+                                        .back = Bgr{0x00C0C0C0},
+                                        .font = kDefaultFont,
+                                        .caption = u"Πάτα",
+                                        .tabIndex = 0,
+                                        .accessibleName = u"Πάτα"}};
+constexpr FormLayout kFaultyLayout{.caption = u"Faulty",
+                                   .client = {2790, 1845, 3000, 1500},
+                                   .back = Bgr{0x00C0C0C0},
+                                   .accessibleName = u"Δοκιμή",
+                                   .labels = {},
+                                   .images = {},
+                                   .lines = {},
+                                   .textBoxes = {},
+                                   .buttons = kFaultyButton,
+                                   .timers = {}};
+
+class FaultyWindow final : public Form
+{
+public:
+    FaultyWindow(Run &run, std::function<void()> fault)
+        : Form(run, kFaultyLayout), m_fault(std::move(fault))
+    {
+        on(button(), &QPushButton::clicked, &FaultyWindow::press);
+    }
+    CommandButton &button() { return *findChild<CommandButton *>(u"Command1"_s); }
+
+private:
+    void press() { m_fault(); }
+    std::function<void()> m_fault;
+};
 
 class tst_Runtime : public QObject
 {
@@ -397,6 +432,37 @@ private Q_SLOTS:
         QFETCH(QMargins, frame);
         QFETCH(QPoint, place);
         QCOMPARE(placeOnScreen(QRect(186, 123, 700, 561), frame, available), place);
+    }
+
+    // A handler that fails by a fault of the program, not by a run-time error, is logged as a
+    // fault and told to the pupil plainly, never as a mistake of theirs; the program goes on.
+    void aFaultIsNoPupilsMistake_data()
+    {
+        QTest::addColumn<std::function<void()>>("fault");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("out of memory")
+            << std::function<void()>([] { throw std::bad_alloc(); }) << u"bad_alloc"_s;
+        QTest::newRow("a standard exception")
+            << std::function<void()>([] { throw std::logic_error("no such step"); })
+            << u"no such step"_s;
+        QTest::newRow("of no known type")
+            << std::function<void()>([] { throw 7; }) << u"no known type"_s;
+    }
+    void aFaultIsNoPupilsMistake()
+    {
+        QFETCH(std::function<void()>, fault);
+        QFETCH(QString, logged);
+        test::TestRun test;
+        FaultyWindow window(test.run, fault);
+        window.Show();
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"a handler failed: .*"_s + logged));
+        QTest::mouseClick(&window.button(), Qt::LeftButton);
+        QCOMPARE(test.reporter.codes, std::vector{RuntimeError::Code::Fault});
+        QCOMPARE(test.reporter.messages, std::vector{QString::fromUtf16(run::kSomethingWentWrong)});
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"a handler failed"_s));
+        QTest::mouseClick(&window.button(), Qt::LeftButton); // and again: the program goes on
+        QCOMPARE(test.reporter.codes.size(), 2U);
+        QCOMPARE(test.ends, 0);
     }
 
     // A message over the exercise window: over the instructions, never above them, so clear

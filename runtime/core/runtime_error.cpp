@@ -14,6 +14,8 @@ const char *describe(RuntimeError::Code code)
         return "floating-point error";
     case RuntimeError::Code::TextTooLong:
         return "text too long";
+    case RuntimeError::Code::Fault:
+        return "fault";
     }
     return "run-time error";
 }

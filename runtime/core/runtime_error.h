@@ -15,6 +15,7 @@ public:
         Overflow,      // a number outside the Integer range
         FloatingPoint, // an invalid floating-point value where a number was drawn
         TextTooLong,   // a text longer than its box takes
+        Fault,         // a fault of the program itself, not of anything the pupil did
     };
 
     explicit RuntimeError(Code code, bool emptyText = false);

@@ -17,6 +17,8 @@ char *toString(RuntimeError::Code code)
         return qstrdup("FloatingPoint");
     case RuntimeError::Code::TextTooLong:
         return qstrdup("TextTooLong");
+    case RuntimeError::Code::Fault:
+        return qstrdup("Fault");
     }
     return qstrdup("?");
 }
