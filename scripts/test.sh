@@ -15,17 +15,13 @@ scripts/setup-debian.sh --tests python3 librsvg2-bin netpbm libjpeg-turbo-progs
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-# The options are pinned, so that a build folder configured otherwise earlier cannot pass
-# with fewer tests or with warnings; ctest fails when it finds no test at all.
+# The options are pinned (here and in scripts/quick-test.sh, which makes the ordinary build),
+# so that a build folder configured otherwise earlier cannot pass with fewer tests or with
+# warnings; ctest fails when it finds no test at all.
 configure=(-DAFAIRESI_BUILD_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 
-echo "== the code keeps its format, and shellcheck finds nothing in the scripts"
-scripts/check-format.sh
-
-echo "== build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DAFAIRESI_SANITIZE=OFF "${configure[@]}" >/dev/null
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+echo "== the code keeps its format, shellcheck finds nothing in the scripts; build and test"
+scripts/quick-test.sh
 
 echo "== build and test with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DAFAIRESI_SANITIZE=ON "${configure[@]}" >/dev/null
