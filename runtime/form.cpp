@@ -3,10 +3,10 @@
 #include "accessible.h"
 #include "announcer.h"
 #include "control_colours.h"
-#include "placement.h"
 #include "run.h"
 #include "run_texts.h"
 #include "runtime_error.h"
+#include "window_placement.h"
 
 #include <QCloseEvent>
 #include <QLoggingCategory>
@@ -18,17 +18,11 @@ namespace afairesi {
 
 namespace {
 Q_LOGGING_CATEGORY(lcFaults, "afairesi.faults", QtInfoMsg)
-// The margins of the frame that the window system drew last around a window of the run: a window
-// that comes up is placed for the same frame before the window system draws it, so that it
-// seldom has to move once framed.
-QMargins lastFrame;
-// More than any window manager's frame: a title bar and borders at twice the scale.
-constexpr QMargins kLargeFrame(24, 80, 24, 24);
 } // namespace
 
 Form::Form(Run &run, const FormLayout &layout)
     : QWidget(nullptr, Qt::Window), m_run(run), m_built(buildForm(*this, layout)),
-      m_announcer(new Announcer(this)), m_wantedAt(geometry().topLeft()), m_placedAt(m_wantedAt)
+      m_announcer(new Announcer(this)), m_placement(new WindowPlacement(*this, run.framesSeen()))
 {
     setAccessibleKind(*m_announcer, AccessibleKind::Notification);
     for (QWidget *box : m_built.textBoxes) {
@@ -72,66 +66,7 @@ void Form::Show()
     // A window that comes up lies on top already. It takes the keyboard focus once it has been
     // painted: asking the window system for the focus first would hold up that first picture.
     m_activateWhenPainted = true;
-    keepOnScreen(lastFrame);
-    show();
-    watchTheScreen();
-}
-
-void Form::keepOnScreen(const QMargins &frame)
-{
-    m_placedFrame = frame;
-    const QScreen *onScreen = screen();
-    if (!onScreen) // a platform without a screen, where the window shows nowhere
-        return;
-    const QRect client = geometry();
-    // A window that no longer lies where it placed itself has been moved by the pupil: from then
-    // on it belongs where it was put, as far as the screen allows, also when the screen grows
-    // again after it had to be moved.
-    if (client.topLeft() != m_placedAt)
-        m_wantedAt = client.topLeft();
-    const QRect available = onScreen->availableGeometry();
-    m_placedAt = placeOnScreen(QRect(m_wantedAt, client.size()), frame, available);
-    if (m_placedAt != client.topLeft())
-        setGeometry(QRect(m_placedAt, client.size()));
-    // Asking an X server for a window's frame takes a round trip at each paint: only a window
-    // that a large frame could push off the screen asks.
-    m_framesMatter =
-        !available.contains(QRect(m_placedAt, client.size()).marginsAdded(kLargeFrame));
-}
-
-void Form::followFrame()
-{
-    const QWindow *window = windowHandle();
-    if (!isVisible() || !window)
-        return;
-    const QMargins frame = window->frameMargins();
-    lastFrame = frame;
-    if (frame != m_placedFrame)
-        keepOnScreen(frame);
-}
-
-void Form::watchTheScreen()
-{
-    QWindow *window = windowHandle();
-    if (!window)
-        return;
-    // The window is made anew at each Show, and with it the watch on its screen.
-    connect(window, &QWindow::screenChanged, this, &Form::screenChanged, Qt::UniqueConnection);
-    disconnect(m_screenWatch);
-    if (const QScreen *onScreen = window->screen())
-        m_screenWatch =
-            connect(onScreen, &QScreen::availableGeometryChanged, this, &Form::screenChanged);
-}
-
-void Form::screenChanged()
-{
-    if (!isVisible() || !windowHandle())
-        return;
-    watchTheScreen(); // it may lie on another screen now
-    // Placed for the frame it has, which a window placed on a large screen did not ask for.
-    const QMargins frame = windowHandle()->frameMargins();
-    lastFrame = frame;
-    keepOnScreen(frame);
+    m_placement->showPlaced();
 }
 
 void Form::setLessMotion(bool lessMotion)
@@ -142,7 +77,7 @@ void Form::setLessMotion(bool lessMotion)
 
 void Form::Hide()
 {
-    disconnect(m_screenWatch);
+    m_placement->stopWatching();
     hide();
     destroy();
 }
@@ -219,11 +154,6 @@ void Form::prepareDrawing()
 void Form::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    // A window manager frames a window before it is first drawn, and may frame it anew later:
-    // the window follows the frame, so that it stays whole on the screen.
-    if (m_framesMatter && isVisible() && windowHandle() &&
-        windowHandle()->frameMargins() != m_placedFrame)
-        QMetaObject::invokeMethod(this, &Form::followFrame, Qt::QueuedConnection);
     // Drawing off screen (prepareDrawing) paints the window too, but not on screen.
     if (isVisible() && std::exchange(m_activateWhenPainted, false))
         QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);

@@ -17,7 +17,6 @@
 #include "text_box.h"
 #include "timer.h"
 
-#include <QMargins>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -26,6 +25,7 @@
 namespace afairesi {
 
 class Announcer;
+class WindowPlacement;
 class Run;
 class RuntimeError;
 
@@ -120,29 +120,14 @@ private:
     // A box refused what the pupil pasted or typed, as it would have grown too long: the
     // pupil is told so, and the focus stays in the box.
     void refuseTooLong();
-    // Places the window where it belongs (its layout's place, or where the pupil put it), or as
-    // near to it as keeps it whole on its screen's available area inside a frame of these
-    // margins (placement.h).
-    void keepOnScreen(const QMargins &frame);
-    // Keeps the window whole on its screen inside the frame that the window system has drawn.
-    void followFrame();
-    // While the window is shown, it is placed again whenever its screen's available area
-    // changes (the screen's size, a panel) or it comes onto another screen.
-    void watchTheScreen();
-    void screenChanged();
 
     Run &m_run;
     BuiltControls m_built;
     Announcer *m_announcer;
-    // Where the client area belongs: the layout's place, until the pupil moves the window.
-    QPoint m_wantedAt;
     bool m_loaded = false;
     bool m_lessMotion = false;
     bool m_activateWhenPainted = false;
-    QMargins m_placedFrame;     // the frame's margins that the window was last placed for
-    QPoint m_placedAt;          // where the window last placed its client area itself
-    bool m_framesMatter = true; // whether a frame could push the window off the screen
-    QMetaObject::Connection m_screenWatch;
+    WindowPlacement *m_placement; // where the window lies on its screen; a child of the window
 };
 
 // What follows when the window system destroys window, one of the program's windows on screen,

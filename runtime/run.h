@@ -5,6 +5,7 @@
 // records and an end that does not quit.
 
 #include "idle.h"
+#include "window_placement.h"
 
 #include <QRect>
 #include <QString>
@@ -70,10 +71,14 @@ public:
     // The work that waits until the pupil sees a window.
     IdleQueue &idle() { return m_idle; }
 
+    // The frame that the window system drew last around a window of the run.
+    FramesSeen &framesSeen() { return m_framesSeen; }
+
 private:
     ErrorReporter *m_reporter;
     MessageBoxReporter m_messageBox;
     IdleQueue m_idle;
+    FramesSeen m_framesSeen;
     std::function<void()> m_onEnd;
     bool m_ended = false;
 };
