@@ -196,7 +196,7 @@ status_kb() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
 clock_ticks=$(getconf CLK_TCK)
-window_of() { if [[ $1 == afairesi ]]; then echo '^Form1$'; else echo '^Floor$'; fi; }
+title_of() { if [[ $1 == afairesi ]]; then echo '^Form1$'; else echo '^Floor$'; fi; }
 
 for ((round = 1; round <= rounds; ++round)); do
     declare -A pid=()
@@ -210,7 +210,7 @@ for ((round = 1; round <= rounds; ++round)); do
     done
     for who in afairesi floor; do
         if ! on xcb timeout 60 xdotool search --sync --all --onlyvisible --pid "${pid[$who]}" \
-            --name "$(window_of "$who")" >/dev/null 2>&1; then
+            --name "$(title_of "$who")" >/dev/null 2>&1; then
             echo "$who: its window never appeared" >&2
             exit 1
         fi

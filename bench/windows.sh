@@ -40,6 +40,8 @@ printf '%-52s %8s MiB\n' "afairesi-$version-windows.zip" "$(megabytes "build-win
 
 # shellcheck source=scripts/lib/wine-session.sh
 source scripts/lib/wine-session.sh
+# shellcheck source=scripts/lib/x11.sh
+source scripts/lib/x11.sh
 wine_session_start 1024x768
 
 echo "== start-up under Wine, to the start window's first paint ($runs runs each)"
@@ -72,15 +74,6 @@ figure "start-up, afairesi / the floor" \
     "$(awk -v a="$program_start" -v f="$floor_start" 'BEGIN { printf "%.2f", a / f }')" "x" 0.85
 
 echo "== screenshots under Wine against the Linux build's"
-window_of() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" 2>/dev/null; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
 # shoot NAME COMMAND...: starts the program, shoots the start window as soon as it shows and
 # the exercise window as soon as «Α Ρ Χ Η» opens it, then ends the program.
 shoot() {
@@ -88,15 +81,15 @@ shoot() {
     shift
     "$@" >"$out/$name.log" 2>&1 &
     local pid=$!
-    within 30 window_of Form2 >/dev/null
+    within 30 shown Form2
     sleep 0.3 # the first paint
     import -window "$(window_of Form2)" "$out/$name-start.png"
-    xdotool mousemove --window "$(window_of Form2)" 172 136 click 1
-    within 10 window_of Form1 >/dev/null
+    click Form2 172 136 # «Α Ρ Χ Η»
+    within 10 shown Form1
     sleep 0.3
     import -window "$(window_of Form1)" "$out/$name-exercise.png"
     xdotool windowactivate --sync "$(window_of Form1)" key alt+F4
-    within 10 window_of Form2 >/dev/null
+    within 10 shown Form2
     sleep 1 # a close within a double-click's time of coming back is taken as the same one
     xdotool windowactivate --sync "$(window_of Form2)" key alt+F4
     within 10 eval "! kill -0 $pid" || kill "$pid"

@@ -20,6 +20,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib/xvfb.sh
 . scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/x11.sh
+. scripts/lib/x11.sh
+# shellcheck source=scripts/lib/runtime-folder.sh
+. scripts/lib/runtime-folder.sh
 
 # --- Setting up -------------------------------------------------------------------------------
 
@@ -48,13 +52,7 @@ if [[ ${1:-} != --inside ]]; then
     timeout --kill-after=10 180 dbus-run-session -- "$0" --inside "$program" "$work" \
         2> >(grep -v -E "$notes" >&2) || status=$?
     if ((status == 0)); then
-        # The document portal, which the bus started, may hold its file system in the runtime
-        # folder for a moment after the session has ended.
-        for _ in $(seq 20); do
-            rm -rf "$work" 2>/dev/null && break
-            sleep 0.5
-        done
-        if [[ -e $work ]]; then echo "check-desktop-wishes: $work is still in use; left as it is"; fi
+        remove_runtime_folder "$work"
     else
         echo "check-desktop-wishes: failed; what it left is in $work" >&2
     fi
@@ -80,37 +78,6 @@ dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME \
     XDG_CACHE_HOME XDG_RUNTIME_DIR GSETTINGS_BACKEND NO_AT_BRIDGE
 
 failed=0
-check() {
-    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
-}
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-# within MS COMMAND...: polls COMMAND until it succeeds, for at most MS milliseconds.
-within() {
-    local deadline=$(($(now_ms) + $1))
-    shift
-    until "$@" 2>/dev/null; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.05
-    done
-}
-# for_all MS COMMAND...: COMMAND succeeds every half second for MS milliseconds.
-for_all() {
-    local deadline=$(($(now_ms) + $1))
-    shift
-    while (($(now_ms) < deadline)); do
-        "$@" || return 1
-        sleep 0.5
-    done
-}
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-shown() { [[ -n $(window_of "$1") ]]; }
-# The cover shown in the start window (its display lies at 232, 176, 225 × 281 pixels; the
-# inside of its border), as a checksum of its pixels.
-cover() {
-    import -window "$(window_of Form2)" -crop 209x265+240+184 +repage -depth 8 rgb:- | sha256sum
-}
-cover_is() { [[ $(cover) == "$1" ]]; }
-cover_is_not() { [[ $(cover) != "$1" ]]; }
 gnome() { gsettings set "org.gnome.desktop.$1" "$2" "$3"; }
 # told LOG TEXT: the program has said what it was told, last, in LOG.
 told() {
@@ -135,43 +102,43 @@ echo "== enable-animations false"
 gnome interface enable-animations false
 gnome a11y.interface high-contrast false
 start_program "$work/less-motion.log"
-check "the start window shows" within 20000 shown Form2
+check "the start window shows" within 20 shown Form2
 check "the program is told: less motion, no more contrast" \
-    within 10000 told "$work/less-motion.log" "yes, more contrast: no"
+    within 10 told "$work/less-motion.log" "yes, more contrast: no"
 first_cover=$(cover)
-check "the cover does not change for 8 s" for_all 8000 cover_is "$first_cover"
+check "the cover does not change for 8 s" for_all 8 cover_is "$first_cover"
 
 echo "== enable-animations true, while the program runs"
 gnome interface enable-animations true
-check "the program is told within 1 s" within 1000 told "$work/less-motion.log" "no, more contrast: no"
-check "the cover changes (within 6 s)" within 6000 cover_is_not "$first_cover"
+check "the program is told within 1 s" within 1 told "$work/less-motion.log" "no, more contrast: no"
+check "the cover changes (within 6 s)" within 6 cover_is_not "$first_cover"
 
 echo "== enable-animations false, right after the cover changed"
 gnome interface enable-animations false
-check "the first cover is back within 1 s" within 1000 cover_is "$first_cover"
-check "the program is told" within 1000 told "$work/less-motion.log" "yes, more contrast: no"
-check "and the cover does not change for 5 s" for_all 5000 cover_is "$first_cover"
+check "the first cover is back within 1 s" within 1 cover_is "$first_cover"
+check "the program is told" within 1 told "$work/less-motion.log" "yes, more contrast: no"
+check "and the cover does not change for 5 s" for_all 5 cover_is "$first_cover"
 
 echo "== high-contrast true, while the program runs"
 gnome a11y.interface high-contrast true
-check "the program is told within 1 s" within 1000 told "$work/less-motion.log" "yes, more contrast: yes"
+check "the program is told within 1 s" within 1 told "$work/less-motion.log" "yes, more contrast: yes"
 stop_program
 
 echo "== enable-animations true from the start"
 gnome interface enable-animations true
 gnome a11y.interface high-contrast false
 start_program "$work/motion.log"
-check "the start window shows" within 20000 shown Form2
-check "the program is told: no wish" within 10000 told "$work/motion.log" "no, more contrast: no"
+check "the start window shows" within 20 shown Form2
+check "the program is told: no wish" within 10 told "$work/motion.log" "no, more contrast: no"
 first_cover=$(cover)
-check "the cover changes (within 6 s)" within 6000 cover_is_not "$first_cover"
+check "the cover changes (within 6 s)" within 6 cover_is_not "$first_cover"
 stop_program
 
 echo "== no session bus"
 gnome interface enable-animations false
 start_program "$work/no-bus.log" DBUS_SESSION_BUS_ADDRESS=disabled:
-check "the start window shows" within 20000 shown Form2
-check "the program is told: no wish" within 10000 told "$work/no-bus.log" "no, more contrast: no"
+check "the start window shows" within 20 shown Form2
+check "the program is told: no wish" within 10 told "$work/no-bus.log" "no, more contrast: no"
 stop_program
 
 ((failed == 0)) || { echo "The program's logs are in $work" >&2; exit 1; }

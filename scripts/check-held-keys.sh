@@ -46,7 +46,7 @@ if $wine_mode; then
     trap cleanup EXIT
     launch() { exec "$wine" "$program"; }
     # Wine's windows have the keyboard as openbox's active window.
-    has_focus() { [[ $(xdotool getactivewindow 2>/dev/null) == "$(window_of "$1")" ]]; }
+    has_focus() { is_active "$1"; }
 else
     program=$(realpath "${1:-build/app/afairesi}")
     scripts/setup-debian.sh --tests xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils xclip
@@ -61,14 +61,11 @@ else
     export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     launch() { exec "$program"; }
-    has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$(window_of "$1")" ]]; }
+    has_focus() { has_input_focus "$1"; }
 fi
 export QT_LOGGING_RULES="afairesi.events.debug=true"
 
 failed=0
-check() {
-    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
-}
 
 # The program runs in place of the background shell that starts it (launch execs it), so that
 # its pid is the program's own.

@@ -42,6 +42,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib/xvfb.sh
 . scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/x11.sh
+. scripts/lib/x11.sh
+# shellcheck source=scripts/lib/runtime-folder.sh
+. scripts/lib/runtime-folder.sh
 
 usage() { sed -n '2,39s/^# \{0,1\}//p' "$0"; }
 die() {
@@ -78,17 +82,7 @@ if [[ ${1:-} == --round ]]; then
     }
     trap stop_all EXIT
 
-    # within SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds; fails after
-    # SECONDS.
-    within() {
-        local deadline=$((SECONDS + $1))
-        shift
-        until "$@" >/dev/null 2>&1; do
-            ((SECONDS < deadline)) || return 1
-            sleep 0.1
-        done
-    }
-    # need SECONDS WHAT COMMAND...: the same, for what the round cannot go on without.
+    # need SECONDS WHAT COMMAND...: within, for what the round cannot go on without.
     need() {
         local seconds=$1 what=$2
         shift 2
@@ -228,7 +222,6 @@ EOF
     echo "== The start window as a screen reader finds it"
     /usr/bin/python3 scripts/accessible-tree.py check || failed+=("a clean start window")
 
-    shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
     # keep NAME TAG: a screen reader keeps the showing object called NAME; press TAG presses
     # it, whatever has become of its window since.
     keep() {
@@ -339,8 +332,7 @@ EOF
     sleep 1 # a press goes through 0.1 s after it is asked for
     still=true
     one_message || { echo "FAIL: a press behind the message stacked another"; still=false; }
-    if ! xdotool search --onlyvisible --name '^Form1$' >/dev/null ||
-        xdotool search --onlyvisible --name '^Form2$' >/dev/null; then
+    if hidden Form1 || shown Form2; then
         echo "FAIL: a press behind the message switched the windows"
         still=false
     fi
@@ -423,6 +415,7 @@ scripts/setup-debian.sh --tests orca speech-dispatcher speech-dispatcher-espeak-
 started=$(date +%s)
 work=$(mktemp -d /tmp/afairesi-screen-reader.XXXXXX)
 round=
+# The check's verdict is the round's: nothing here may change it.
 cleanup() {
     local status=$?
     if [[ -n $round ]] && kill -0 "$round" 2>/dev/null; then
@@ -430,10 +423,11 @@ cleanup() {
         wait "$round" 2>/dev/null || true
     fi
     if ((status == 0)); then
-        rm -rf "$work"
+        remove_runtime_folder "$work"
     else
         echo "The round's logs are kept in $work" >&2
     fi
+    exit "$status"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM

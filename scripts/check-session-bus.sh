@@ -30,9 +30,6 @@ export XDG_RUNTIME_DIR=$work
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM NO_AT_BRIDGE AT_SPI_BUS_ADDRESS
 
 failed=0
-check() {
-    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
-}
 
 # A socket that takes every connection and never says a word.
 python3 -c '

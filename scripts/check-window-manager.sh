@@ -39,10 +39,8 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 start_xvfb "$work" 1024x768x24
 failed=0
-check() {
-    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; said; fi
-}
 # What the window manager and the program said, after a check that failed.
+on_failure=said
 said() {
     local log
     for log in "$work/openbox.log" "$work/program.log"; do
@@ -51,10 +49,6 @@ said() {
         tail -n 5 "$log" | sed 's/^/        /'
     done
 }
-# The window that has the X input focus, without a window manager to give it.
-has_input_focus() { [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$(window_of "$1")" ]]; }
-# click WINDOW X Y: a click at X, Y inside the window's client area.
-click() { xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; }
 # The buttons, each clicked at its middle (the layouts' places, in pixels).
 press_start() { click Form2 172 136; }       # «Α Ρ Χ Η»: 112, 112, 121 × 49
 press_end() { click Form2 516 136; }         # «Τ Ε Λ Ο Σ»: 456, 112, 121 × 49
@@ -62,26 +56,18 @@ press_new_attempt() { click Form1 112 312; } # «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»: 
 press_check() { click Form1 552 324; }       # «ΕΛΕΓΧΟΣ»: 480, 304, 145 × 41
 press_return() { click Form1 320 320; }      # «ΕΠΙΣΤΡΟΦΗ»: 272, 304, 97 × 33
 
-# place_of_client WINDOW: where its client area lies on the screen and its size, as
-# "X Y WIDTH HEIGHT".
-place_of_client() {
-    xwininfo -id "$(window_of "$1")" |
-        sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | tr '\n' ' '
-}
 # at_layout_place WINDOW: its client area lies at the place its layout gives it, 186, 123.
 at_layout_place() {
     local x y _
-    read -r x y _ < <(place_of_client "$1")
+    read -r x y _ < <(place_of "$1")
     [[ $x == 186 && $y == 123 ]]
 }
 # whole_on_screen WINDOW: the window, with the frame a window manager drew around it (its
 # _NET_FRAME_EXTENTS: left, right, top, bottom), lies wholly on the screen.
 whole_on_screen() {
-    local x y width height left=0 right=0 top=0 bottom=0 screen_width screen_height extents
-    read -r x y width height < <(place_of_client "$1")
-    extents=$(xprop -id "$(window_of "$1")" _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p')
-    [[ -z $extents ]] || read -r left right top bottom <<<"$extents"
+    local x y width height left right top bottom screen_width screen_height
+    read -r x y width height < <(place_of "$1")
+    read -r left right top bottom < <(frame_of "$1")
     screen_width=$(xwininfo -root | sed -n 's/^ *Width: *//p')
     screen_height=$(xwininfo -root | sed -n 's/^ *Height: *//p')
     ((x - left >= 0 && y - top >= 0 && x + width + right <= screen_width &&
@@ -89,11 +75,9 @@ whole_on_screen() {
 }
 # at_screen_corner WINDOW: the window, with its frame, lies at the screen's top left corner.
 at_screen_corner() {
-    local x y left=0 top=0 extents _
-    read -r x y _ < <(place_of_client "$1")
-    extents=$(xprop -id "$(window_of "$1")" _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \3/p')
-    [[ -z $extents ]] || read -r left top <<<"$extents"
+    local x y left top _
+    read -r x y _ < <(place_of "$1")
+    read -r left _ top _ < <(frame_of "$1")
     ((x - left == 0 && y - top == 0))
 }
 # clipboard_is TEXT: the clipboard holds TEXT.
@@ -197,21 +181,8 @@ changing_screen() {
 }
 
 start_window_manager() {
-    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-    window_manager_pid=$!
-    pids+=("$window_manager_pid")
-    # The window manager is ready once it answers: it names itself early in its start-up, but
-    # handles windows only once its event loop runs, so it is asked to change desktops and
-    # back.
-    desktop_is() { xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | grep -q "= $1\$"; }
-    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-    for desktop in 1 0; do
-        for _ in $(seq 100); do
-            wmctrl -s "$desktop" 2>/dev/null
-            desktop_is "$desktop" && break
-            sleep 0.1
-        done
-    done
+    start_openbox "$work/openbox.log"
+    pids+=("$openbox_pid")
 }
 
 # Without a window manager, the program gives its window the keyboard focus itself.
@@ -246,9 +217,6 @@ start_program
 
 check "the start window shows, framed by the window manager" within 20 shown Form2
 check "at its layout's place" within 10 at_layout_place Form2
-# Where a window lies on the screen, and how big it is.
-place_of() { xdotool getwindowgeometry "$(window_of "$1")" | sed -n 's/^ *\(Position\|Geometry\): *//p'; }
-is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$(window_of "$1")" ]]; }
 start_place=$(place_of Form2)
 press_start
 check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
@@ -276,14 +244,9 @@ check "and its close box goes back again" within 10 shown Form2
 # close box ends 5 pixels inside the frame's right edge and is 12 pixels wide, 4 to 15 pixels
 # below the frame's top; the point is 8 pixels inside the edge, 10 pixels below the top.
 close_box_point() {
-    local id x y width right top
-    id=$(window_of Form1)
-    x=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left X: *//p')
-    y=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left Y: *//p')
-    width=$(xwininfo -id "$id" | sed -n 's/^ *Width: *//p')
-    # _NET_FRAME_EXTENTS: left, right, top, bottom
-    right=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = [0-9]*, \([0-9]*\), .*/\1/p')
-    top=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = [0-9]*, [0-9]*, \([0-9]*\), .*/\1/p')
+    local x y width right top _
+    read -r x y width _ < <(place_of Form1)
+    read -r _ right top _ < <(frame_of Form1)
     echo "$((x + width + right - 8)) $((y - top + 10))"
 }
 settle() { sleep 0.5; } # time for a second close request to reach the program, if it comes
@@ -346,14 +309,14 @@ small_screen() {
 }
 destroyed_windows "under a window manager"
 
-kill "$window_manager_pid"
+kill "$openbox_pid"
 stop_xvfb
 start_xvfb "$work" 800x600x24
 small_screen "without a window manager"
 start_window_manager
 small_screen "under a window manager"
 
-kill "$window_manager_pid"
+kill "$openbox_pid"
 stop_xvfb
 # The server keeps the sizes given to it when no client is left (it never resets).
 start_xvfb "$work" 1024x768x24

@@ -29,6 +29,8 @@
 # bench/windows.sh makes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
 # shellcheck source=scripts/lib/x11.sh
 . scripts/lib/x11.sh
 
@@ -49,12 +51,13 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 wine=/usr/lib/wine/wine64
-xvfb_pid='' openbox_pid='' linux_pid=''
+openbox_pid='' linux_pid=''
 stop_wine() { /usr/lib/wine/wineserver -k 2>/dev/null || true; /usr/lib/wine/wineserver -w 2>/dev/null || true; }
 stop_x() {
     local pid
-    for pid in $linux_pid $openbox_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-    linux_pid='' openbox_pid='' xvfb_pid=''
+    for pid in $linux_pid $openbox_pid; do kill "$pid" 2>/dev/null || true; done
+    linux_pid='' openbox_pid=''
+    stop_xvfb
 }
 cleanup() {
     [[ -d $WINEPREFIX ]] && stop_wine
@@ -64,44 +67,17 @@ cleanup() {
 trap cleanup EXIT
 
 failed=0
-check() {
-    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
-}
 
-# ours NUMBER PID: the X server on display NUMBER is the one started as PID (another, started
-# at the same moment, may have taken the number), and takes connections.
-ours() {
-    [[ $(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null) == "$2" ]] && xdpyinfo -display ":$1" >/dev/null
-}
-# A screen of SIZE on the first free display from :61 on.
-start_screen() {
-    local number
-    for number in $(seq 61 99); do
-        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        Xvfb ":$number" -screen 0 "${1}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=:$number
-        if within 10 ours "$number" "$xvfb_pid"; then return; fi
-        kill "$xvfb_pid" 2>/dev/null || true
-    done
-    echo "check-windows-scaling: no X server could be started" >&2
-    exit 1
-}
 # openbox, keeping a strip of HEIGHT pixels at the screen's bottom free, as a taskbar does.
 start_openbox_with_taskbar() {
     sed "s|<bottom>0</bottom>|<bottom>$1</bottom>|" /etc/xdg/openbox/rc.xml >"$work/rc.xml"
-    openbox --sm-disable --config-file "$work/rc.xml" >>"$work/openbox.log" 2>&1 &
-    openbox_pid=$!
-    within 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'
-    for desktop in 1 0; do
-        within 10 sh -c "wmctrl -s $desktop; xprop -root _NET_CURRENT_DESKTOP | grep -q '= $desktop\$'"
-    done
+    start_openbox "$work/openbox.log" --config-file "$work/rc.xml"
 }
 
 # The prefix, made as scripts/lib/wine-session.sh makes its own, and the tool that tells what
 # Wine reports (tests/windows_desktop/set_wish.c).
 echo "== a Wine prefix of its own, for Windows 10"
-start_screen 1024x768
+start_xvfb "$work" 1024x768x24
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1
 "$wine" winecfg /v win10 >>"$work/wineboot.log" 2>&1
 stop_wine
@@ -109,32 +85,16 @@ set_wish=build-windows-tests/tests/windows_desktop/set_wish.exe
 [[ -f $set_wish ]] || { echo "no $set_wish: scripts/build-windows.sh --tests builds it" >&2; exit 1; }
 stop_x
 
-# The design's places, in pixels at 100 %: a window's client area (client_of LAYOUT, "X Y WIDTH
-# HEIGHT") and the buttons clicked.
-twips_to_place() { awk -F'[{}, ]+' '{ printf "%d %d %d %d\n", $2 / 15, $3 / 15, $4 / 15, $5 / 15 }'; }
-client_of() { grep -o '\.client = {[0-9, ]*}' "$1" | sed 's/.*{/{/' | twips_to_place; }
+# The design's places of the buttons clicked, in pixels at 100 %.
 start_button=(172 136)  # «Α Ρ Χ Η»: 112, 112, 121 × 49
 return_button=(320 320) # «ΕΠΙΣΤΡΟΦΗ»: 272, 304, 97 × 33
 
 # Arithmetic at the scale: times SCALE VALUE, rounded.
 times() { awk -v s="$1" -v v="$2" 'BEGIN { printf "%d", v * s + 0.5 }'; }
-# place_of WINDOW: its client area on the screen, "X Y WIDTH HEIGHT".
-place_of() {
-    xwininfo -id "$(window_of "$1")" |
-        sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | paste -sd ' '
-}
-# frame_of WINDOW: the frame's extents around it (_NET_FRAME_EXTENTS), "LEFT RIGHT TOP BOTTOM";
-# none before the window manager has framed it.
-frame_of() {
-    local extents
-    extents=$(xprop -id "$(window_of "$1")" _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p')
-    echo "${extents:-0 0 0 0}"
-}
+# framed WINDOW: a window manager has drawn a frame around it.
 framed() { [[ $(frame_of "$1") != "0 0 0 0" ]]; }
 # The work area openbox leaves, "X Y WIDTH HEIGHT" (_NET_WORKAREA, the first desktop's).
 work_area() { xprop -root _NET_WORKAREA | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p'; }
-click() { xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; }
 
 # sized WINDOW WIDTH HEIGHT SCALE: the client area is WIDTH × HEIGHT times SCALE, within a pixel.
 sized() {
@@ -213,7 +173,7 @@ EOF
 # where the setting is one that Windows offers on the screen.
 placed() {
     local window=$1 name=$2 layout=$3 scale=$4 school=$5 frame_height x y width height
-    read -r x y width height < <(client_of "$layout")
+    read -r x y width height < <(layout_client "$layout")
     local _ top bottom wy wh size="$width × $height times $scale"
     within 5 framed "$window" || true
     read -r _ _ top bottom < <(frame_of "$window")
@@ -342,7 +302,7 @@ one_setting() {
     scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
     taskbar=$(times "$scale" 40)
     echo "== $screen at $((dpi * 100 / 96)) % (dpi $dpi), a taskbar of $taskbar pixels$( ((school)) || echo ", no school's setting")"
-    start_screen "$screen"
+    start_xvfb "$work" "${screen}x24"
     start_openbox_with_taskbar "$taskbar"
     local work_height=$((${screen#*x} - taskbar))
     check "openbox leaves a work area of ${screen%x*} × $work_height" \

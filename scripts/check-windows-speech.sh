@@ -26,7 +26,7 @@ tools=$(realpath "${2:-build-windows-tests/tests/windows_uia}")
 for file in "$program" "$tools/uiautomationcore.dll" "$tools/uia_wake.exe"; do
     [[ -f $file ]] || { echo "check-windows-speech: no $file" >&2; exit 1; }
 done
-scripts/setup-debian.sh --tests wine64 wine fonts-wine xvfb openbox xdotool x11-utils
+scripts/setup-debian.sh --tests wine64 wine fonts-wine xvfb openbox xdotool wmctrl x11-utils
 
 # shellcheck source=scripts/lib/wine-session.sh
 . scripts/lib/wine-session.sh
@@ -39,10 +39,8 @@ export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uiautomationcore=n" LANG=C.UTF-8 \
     UIA_STAND_IN_RECORD="Z:${record//\//\\}"
 
 failed=0
-check() {
-    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
-}
-click() { xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; sleep 0.3; }
+# Under Wine a click moves the focus a moment after it: what is typed next waits for it.
+click_pause=0.3
 # The places of the controls clicked, in pixels (start/form2_layout.h, exercise/form1_layout.h).
 press_start() { click Form2 172 136; }      # «Α Ρ Χ Η»
 press_new_attempt() { click Form1 112 312; } # «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»

@@ -72,9 +72,6 @@ wine winecfg /v win10 >/dev/null 2>&1
 wine cmd /c exit </dev/null >/dev/null 2>&1
 
 failed=0
-check() {
-    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
-}
 # has TREE TYPE NAME: the tree has a control of that type with that name.
 has() { grep -q -- "^ *$2 «$3»\$" <<<"$1"; }
 indented() { sed 's/^/      /' "$@"; }
@@ -88,7 +85,7 @@ for button in 'Αρχή' 'Τέλος'; do
     check "with the button «$button»" has "$start_tree" button "$button"
 done
 
-xdotool mousemove --window "$(window_of Form2)" 172 136 click 1 # «Α Ρ Χ Η»
+click Form2 172 136 # «Α Ρ Χ Η»
 check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
 exercise_tree=$(wine /work/uia_tree.exe Form1 2>&1) || true
 indented <<<"$exercise_tree"
@@ -100,7 +97,7 @@ done
 check "the answer box is an edit named «Υπόλοιπο»" has "$exercise_tree" edit 'Υπόλοιπο'
 
 # The focus as Tab moves it from the answer box, read by the client while the keys are pressed.
-xdotool mousemove --window "$(window_of Form1)" 552 252 click 1 # the answer box
+click Form1 552 252 # the answer box
 wine /work/uia_tree.exe --focus Form1 12 >"$work/focus.txt" 2>&1 &
 client=$!
 sleep 4 # the client is listening

@@ -28,6 +28,8 @@
 #   scripts/check-windows-wishes.sh [EXE]    EXE defaults to build-windows/afairesi.exe
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
 # shellcheck source=scripts/lib/x11.sh
 . scripts/lib/x11.sh
 
@@ -41,57 +43,22 @@ export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 wine=/usr/lib/wine/wine64
 wine_version=$("$wine" --version | sed 's/^wine-//')
-xvfb_pid='' openbox_pid='' program_pid=''
+openbox_pid='' program_pid=''
 stop_wine() { /usr/lib/wine/wineserver -k 2>/dev/null || true; /usr/lib/wine/wineserver -w 2>/dev/null || true; }
 cleanup() {
     [[ -d $WINEPREFIX ]] && stop_wine
     local pid
-    for pid in $program_pid $openbox_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+    for pid in $program_pid $openbox_pid; do kill "$pid" 2>/dev/null || true; done
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 failed=0
-check() {
-    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
-}
 known_limit() { echo "limit $1"; }
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-# within_ms MS COMMAND...: polls COMMAND until it succeeds, for at most MS milliseconds.
-within_ms() {
-    local deadline=$(($(now_ms) + $1))
-    shift
-    until "$@" 2>/dev/null; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.05
-    done
-}
-# for_all MS COMMAND...: COMMAND succeeds every half second for MS milliseconds.
-for_all() {
-    local deadline=$(($(now_ms) + $1))
-    shift
-    while (($(now_ms) < deadline)); do
-        "$@" || return 1
-        sleep 0.5
-    done
-}
 
-# ours NUMBER PID: the X server on display NUMBER is the one started as PID (another, started
-# at the same moment, may have taken the number), and takes connections.
-ours() {
-    [[ $(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null) == "$2" ]] && xdpyinfo -display ":$1" >/dev/null
-}
-# An X server of 1024 × 768 on the first free display from :61 on, with openbox.
-for number in $(seq 61 99); do
-    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=:$number
-    within 10 ours "$number" "$xvfb_pid" && break
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=''
-done
-[[ -n $xvfb_pid ]] || { echo "check-windows-wishes: no X server could be started" >&2; exit 1; }
+# An X server of 1024 × 768, with openbox.
+start_xvfb "$work" 1024x768x24
 start_openbox
 
 # The prefix, made as scripts/lib/wine-session.sh makes its own, and the tool that sets the
@@ -110,13 +77,6 @@ wish() {
 # told WHAT VALUE: what the system now tells a program of WHAT (animation, contrast).
 told() { "$wine" "$set_wish" show 2>/dev/null | tr -d '\r' | grep -qx "$1 $2"; }
 
-# The cover shown in the start window (its display lies at 232, 176, 225 × 281 pixels; the
-# inside of its border), as a checksum of its pixels.
-cover() {
-    import -window "$(window_of Form2)" -crop 209x265+240+184 +repage -depth 8 rgb:- | sha256sum
-}
-cover_is() { [[ $(cover) == "$1" ]]; }
-cover_is_not() { [[ $(cover) != "$1" ]]; }
 start_program() {
     "$wine" "$exe" >"$work/program.log" 2>&1 &
     program_pid=$!
@@ -136,7 +96,7 @@ start_program
 check "the start window shows" within 30 shown Form2
 sleep 0.5 # the first paint
 first_cover=$(cover)
-check "the cover does not change for 8 s" for_all 8000 cover_is "$first_cover"
+check "the cover does not change for 8 s" for_all 8 cover_is "$first_cover"
 
 echo "== animations in windows on, while the program runs"
 # A window of the tool's own watches beside the program's: whether the announcement reaches a
@@ -150,12 +110,12 @@ sed -i 's/\r$//' "$work/watch.txt"
 check "the announcement (WM_SETTINGCHANGE) reaches a running program's window" \
     grep -q '^WM_SETTINGCHANGE 0x1043' "$work/watch.txt"
 if grep -q '^WM_SETTINGCHANGE 0x1043: animation 1' "$work/watch.txt"; then
-    check "the cover changes (within 6 s)" within_ms 6000 cover_is_not "$first_cover"
+    check "the cover changes (within 6 s)" within 6 cover_is_not "$first_cover"
 
     echo "== animations in windows off, right after the cover changed"
     check "Wine stores it and announces it" wish animation off
-    check "the first cover is back within 1 s" within_ms 1000 cover_is "$first_cover"
-    check "and the cover does not change for 5 s" for_all 5000 cover_is "$first_cover"
+    check "the first cover is back within 1 s" within 1 cover_is "$first_cover"
+    check "and the cover does not change for 5 s" for_all 5 cover_is "$first_cover"
 else
     known_limit "Wine $wine_version announces the change, but a running program reads what it"
     known_limit "read first: each process keeps the system's parameters it has read once"
@@ -164,18 +124,18 @@ else
     known_limit "tool's own window, watching, read:"
     sed 's/^/limit     /' "$work/watch.txt"
     check "the program keeps what it was told at its start: the cover does not change for 5 s" \
-        for_all 5000 cover_is "$first_cover"
+        for_all 5 cover_is "$first_cover"
     wish animation off
 fi
 
 echo "== a high-contrast theme, while the exercise window shows"
-xdotool mousemove --window "$(window_of Form2)" 172 136 click 1 # «Α Ρ Χ Η»
+click Form2 172 136 # «Α Ρ Χ Η»
 check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
 sleep 0.5
 exercise_before=$(import -window "$(window_of Form1)" -depth 8 rgb:- | sha256sum)
 if wish contrast on; then
     check "Wine tells programs so" told contrast 1
-    check "the exercise window's colours change (within 1 s)" within_ms 1000 eval \
+    check "the exercise window's colours change (within 1 s)" within 1 eval \
         '[[ $(import -window "$(window_of Form1)" -depth 8 rgb:- | sha256sum) != "$exercise_before" ]]'
     wish contrast off
 elif grep -q 'SPI_SETHIGHCONTRAST failed: error 1439' "$work/wish.txt"; then
@@ -198,7 +158,7 @@ start_program
 check "the start window shows" within 30 shown Form2
 sleep 0.5
 first_cover=$(cover)
-check "the cover changes (within 6 s)" within_ms 6000 cover_is_not "$first_cover"
+check "the cover changes (within 6 s)" within 6 cover_is_not "$first_cover"
 stop_program
 
 exit "$failed"

@@ -29,21 +29,11 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build-windows/CMakeCache.
 
 # shellcheck source=scripts/lib/wine-session.sh
 source scripts/lib/wine-session.sh
+# shellcheck source=scripts/lib/x11.sh
+source scripts/lib/x11.sh
 wine_session_start 1024x768
 
 failed=0
-check() {
-    if "${@:2}"; then echo "ok    $1"; else echo "FAIL  $1"; failed=1; fi
-}
-# within SECONDS COMMAND...: polls COMMAND until it succeeds, for at most SECONDS.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" 2>/dev/null; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 echo "== the test programs, under Wine"
 if ! ctest --test-dir build-windows-tests --output-on-failure --no-tests=error -j"$(nproc)"; then
@@ -51,38 +41,23 @@ if ! ctest --test-dir build-windows-tests --output-on-failure --no-tests=error -
 fi
 
 echo "== a round in a real window, under Wine"
-window_of() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
-shown() { [[ -n $(window_of "$1") ]]; }
-hidden() { ! shown "$1"; }
-# Where a window's inner area lies on the screen, and its size: "X,Y WxH".
-place_of() {
-    xwininfo -id "$(window_of "$1")" |
-        awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-             /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { printf "%d,%d %dx%d", x, y, w, h }'
-}
-
-# The design's place of both windows' inner area (the layouts' client rectangles, in twips, at
-# 15 twips to the pixel) and the colours of the verdicts (Bgr{0x00BBGGRR}), from the layouts.
-twips_to_place() { awk -F'[{}, ]+' '{ printf "%d,%d %dx%d", $2 / 15, $3 / 15, $4 / 15, $5 / 15 }'; }
-client_of() { grep -o '\.client = {[0-9, ]*}' "$1" | sed 's/.*{/{/' | twips_to_place; }
-start_place=$(client_of start/form2_layout.h)
-exercise_place=$(client_of exercise/form1_layout.h)
+# The design's place of both windows' inner area and the colours of the verdicts
+# (Bgr{0x00BBGGRR}), from the layouts.
+start_place=$(layout_client start/form2_layout.h)
+exercise_place=$(layout_client exercise/form1_layout.h)
 rgb_of() { sed -n "s/.*Bgr $1{0x00\(..\)\(..\)\(..\)}.*/\3\2\1/p" exercise/form1_layout.h | tr a-f A-F; }
 green=$(rgb_of kCorrectColour)
 red=$(rgb_of kWrongColour)
 neutral=$(rgb_of kNeutral)
 
-# The colour of a pixel of a window, as RRGGBB.
-pixel() { import -window "$(window_of "$1")" -crop "1x1+$2+$3" +repage -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p' | head -n 1; }
 colour_is() { [[ $(pixel "$1" "$2" "$3") == "$4" ]]; }
-# A box of a window as pixels, to compare with itself later.
-box_of() { import -window "$(window_of "$1")" -crop "$2" +repage -depth 8 rgb:- | sha256sum; }
 # A box is blank when all its inner pixels have one colour.
 blank() {
     [[ $(import -window "$(window_of "$1")" -crop "$2" +repage -depth 8 ppm:- |
         convert ppm:- -unique-colors txt:- | tail -n +2 | wc -l) -eq 1 ]]
 }
-click() { xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1; sleep 0.3; }
+# Under Wine a click moves the focus a moment after it: what is typed next waits for it.
+click_pause=0.3
 
 # The places of the exercise window's controls, in pixels (form1_layout.h).
 verdict_corner=(116 180)           # inside d, away from its text

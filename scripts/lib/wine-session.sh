@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the scripts that run the Windows build under Wine (scripts/test-windows.sh,
 # bench/windows.sh): a private Wine prefix set to Windows 10, kept in the cache, and a private
-# X server (Xvfb, 1024 × 768) with openbox as its window manager, both ended on exit.
+# X server (Xvfb, 1024 × 768) with openbox as its window manager, both ended on exit. The helpers
+# of scripts/lib/x11.sh come with it.
 #
 #   wine_session_start [WIDTHxHEIGHT [PREFIX]]
 #                                       after it: DISPLAY, WINEPREFIX, $wine, $work; PREFIX is
@@ -10,6 +11,8 @@
 
 # shellcheck source=scripts/lib/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+# shellcheck source=scripts/lib/x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
 wine=/usr/lib/wine/wine64 # the wine wrapper would want the 32-bit half as well
 wine_pids=()
@@ -32,12 +35,8 @@ wine_session_start() {
     export WINEPREFIX=${2:-${XDG_CACHE_HOME:-$HOME/.cache}/afairesi/wine-win10}
 
     start_xvfb "$work" "${screen}x24"
-    openbox --sm-disable >/dev/null 2>&1 &
-    wine_pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-        sleep 0.1
-    done
+    start_openbox
+    wine_pids+=("$openbox_pid")
 
     if [[ ! -f $WINEPREFIX/afairesi-win10 ]]; then
         echo "== a Wine prefix for Windows 10 in $WINEPREFIX (the first time only)"
