@@ -2,6 +2,7 @@
 // as the exercise window runs them. Ticks are delivered by hand.
 
 #include "caption_toggle.h"
+#include "drawn_text.h"
 #include "exercise_texts.h"
 #include "form1.h"
 #include "form1_layout.h"
@@ -11,9 +12,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <QPaintEngine>
 #include <QtTest>
-#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -32,66 +31,11 @@ Picture solidPicture(QColor colour)
     return std::make_shared<const PictureData>(image);
 }
 
-// A paint device that keeps nothing and counts the texts drawn on it: a control that paints
-// from a kept rendering draws a picture there, and no text.
-class TextCounter final : public QPaintDevice
-{
-public:
-    explicit TextCounter(QSize size) : m_size(size) {}
-    int texts() const { return m_engine.texts; }
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return std::numeric_limits<int>::max();
-        default: // the dots per inch and millimetres of a 96 dpi screen
-            return metric == PdmWidthMM    ? m_size.width() * 254 / 960
-                   : metric == PdmHeightMM ? m_size.height() * 254 / 960
-                                           : 96;
-        }
-    }
-
-private:
-    struct Engine final : QPaintEngine
-    {
-        Engine() : QPaintEngine(AllFeatures) {}
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawTextItem(const QPointF &, const QTextItem &) override { ++texts; }
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawImage(const QRectF &, const QImage &, const QRectF &,
-                       Qt::ImageConversionFlags) override
-        {}
-        void drawPath(const QPainterPath &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawRects(const QRectF *, int) override {}
-        void drawLines(const QLineF *, int) override {}
-        Type type() const override { return User; }
-        int texts = 0;
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
-
+// How many texts a control draws: one that paints from a kept rendering draws a picture, and
+// no text.
 int textsPaintedBy(QWidget &control)
 {
-    TextCounter counter(control.size());
-    control.render(&counter);
-    return counter.texts();
+    return int(test::drawnTexts(control).size());
 }
 
 // Counts the paints that a control is asked for.

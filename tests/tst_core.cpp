@@ -26,6 +26,10 @@ using Code = afairesi::RuntimeError::Code;
 
 Q_DECLARE_METATYPE(afairesi::RuntimeError::Code)
 
+// What a tally starts as: empty, an Integer, or a 32-bit number.
+enum class Start { Empty, Integer, Long };
+Q_DECLARE_METATYPE(Start)
+
 namespace {
 const char *codeName(Code code)
 {
@@ -240,7 +244,6 @@ private Q_SLOTS:
     void roundToIntegerFails();
 
     void emptyVariantIsZero();
-    void tallyWidensPastTheIntegerRange();
     void plusOne_data();
     void plusOne();
 
@@ -631,64 +634,54 @@ void tst_Core::emptyVariantIsZero()
     QCOMPARE(one.value(), 1);
 }
 
-// Counting from empty: an Integer up to 32767, then a 32-bit number, with every step right.
-void tst_Core::tallyWidensPastTheIntegerRange()
-{
-    afairesi::Tally tally;
-    for (std::int32_t count = 1; count <= 40000; ++count) {
-        tally = tally.plusOne();
-        if (tally.value() != count || tally.isInteger() != (count <= 32767))
-            QFAIL(qPrintable(u"step %1: value %2, Integer %3"_s.arg(count)
-                                 .arg(tally.value())
-                                 .arg(tally.isInteger())));
-    }
-
-    const afairesi::Variant widened = afairesi::Variant(Integer(32767)).plusOne();
-    QCOMPARE(widened.value(), 32768);
-    QVERIFY(!widened.isInteger());
-    QVERIFY(!widened.isEmpty());
-    QCOMPARE(widened.toText(), u"32768"_s);
-}
-
-// One more: an Integer counts up as an Integer and widens past 32767; a 32-bit number stays
-// one, however small; only the top of 32 bits overflows.
+// One more, step after step: an empty tally counts up as an Integer, an Integer counts up as an
+// Integer and widens past 32767; a 32-bit number stays one, however small; only the top of 32
+// bits overflows. Every step's value, kind and text are checked.
 void tst_Core::plusOne_data()
 {
     constexpr int kTop = std::numeric_limits<std::int32_t>::max();
-    QTest::addColumn<bool>("long32"); // the start is a 32-bit number, not an Integer
+    QTest::addColumn<Start>("kind");
     QTest::addColumn<int>("start");
-    QTest::addColumn<int>("expected");
-    QTest::addColumn<bool>("integer"); // the sum is an Integer
-    QTest::addColumn<bool>("overflows");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("overflows"); // at the last step
 
-    QTest::newRow("smallest Integer") << false << -32768 << -32767 << true << false;
-    QTest::newRow("Integer through zero") << false << -1 << 0 << true << false;
-    QTest::newRow("largest Integer widens") << false << 32767 << 32768 << false << false;
-    QTest::newRow("32-bit stays 32-bit") << true << 7 << 8 << false << false;
-    QTest::newRow("to the top of 32 bits") << true << kTop - 1 << kTop << false << false;
-    QTest::newRow("past the top of 32 bits") << true << kTop << 0 << false << true;
+    QTest::newRow("smallest Integer") << Start::Integer << -32768 << 1 << false;
+    QTest::newRow("Integer through zero") << Start::Integer << -1 << 1 << false;
+    QTest::newRow("largest Integer widens") << Start::Integer << 32767 << 1 << false;
+    QTest::newRow("empty, counted past the Integer range") << Start::Empty << 0 << 40000 << false;
+    QTest::newRow("32-bit stays 32-bit") << Start::Long << 7 << 1 << false;
+    QTest::newRow("to the top of 32 bits") << Start::Long << kTop - 1 << 1 << false;
+    QTest::newRow("past the top of 32 bits") << Start::Long << kTop << 1 << true;
 }
 
 void tst_Core::plusOne()
 {
-    QFETCH(bool, long32);
+    QFETCH(Start, kind);
     QFETCH(int, start);
-    QFETCH(int, expected);
-    QFETCH(bool, integer);
+    QFETCH(int, steps);
     QFETCH(bool, overflows);
-    const afairesi::Variant from =
-        long32 ? afairesi::Variant::fromLong(start) : afairesi::Variant(Integer(start));
-    std::optional<afairesi::Variant> sum;
-    const auto error = errorOf([&] { sum = from.plusOne(); });
-    if (overflows) {
-        QVERIFY2(error, "no error raised");
-        QCOMPARE(error->code(), Code::Overflow);
-        return;
+    afairesi::Variant tally = kind == Start::Empty  ? afairesi::Variant()
+                              : kind == Start::Long ? afairesi::Variant::fromLong(start)
+                                                    : afairesi::Variant(Integer(start));
+    for (int step = 1; step <= steps; ++step) {
+        std::optional<afairesi::Variant> sum;
+        const auto error = errorOf([&] { sum = tally.plusOne(); });
+        if (overflows && step == steps) {
+            QVERIFY2(error, "no error raised");
+            QCOMPARE(error->code(), Code::Overflow);
+            return;
+        }
+        QVERIFY(!error);
+        const std::int64_t expected = std::int64_t(start) + step;
+        const bool integer = kind != Start::Long && expected <= 32767;
+        if (sum->value() != expected || sum->isInteger() != integer || sum->isEmpty() ||
+            sum->toText() != QString::number(expected))
+            QFAIL(qPrintable(u"step %1: value %2, Integer %3, text %4"_s.arg(step)
+                                 .arg(sum->value())
+                                 .arg(sum->isInteger())
+                                 .arg(sum->toText())));
+        tally = *sum;
     }
-    QVERIFY(!error);
-    QCOMPARE(sum->value(), expected);
-    QCOMPARE(sum->isInteger(), integer);
-    QVERIFY(!sum->isEmpty());
 }
 
 // ---- Random source --------------------------------------------------------------------------

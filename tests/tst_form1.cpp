@@ -810,46 +810,6 @@ private Q_SLOTS:
         }
     }
 
-    void enterPressesNoButton()
-    {
-        pose(3);
-        QTest::keyClicks(&ui->c, u"7"_s);
-        QTest::keyClick(&ui->c, Qt::Key_Return);
-        QTest::keyClick(&ui->c, Qt::Key_Enter);
-        QTest::keyClick(&ui->c, Qt::Key_Escape);
-        QVERIFY(ui->d.Text().isEmpty());
-        QCOMPARE(form->correctTally().value(), 0);
-        QCOMPARE(ui->b.Text(), u"3"_s);
-    }
-
-    // Enter presses the button that has the focus, as Space does.
-    void enterPressesTheFocusedButton_data()
-    {
-        QTest::addColumn<ButtonRef>("button");
-        QTest::addColumn<int>("key");
-        QTest::newRow("new attempt, Return") << ButtonRef("Command1") << int(Qt::Key_Return);
-        QTest::newRow("check, Enter") << ButtonRef("Command2") << int(Qt::Key_Enter);
-        QTest::newRow("return, Return") << ButtonRef("Command3") << int(Qt::Key_Return);
-    }
-    void enterPressesTheFocusedButton()
-    {
-        QFETCH(ButtonRef, button);
-        QFETCH(int, key);
-        pose(3);
-        QTest::keyClicks(&ui->c, u"7"_s);
-        CommandButton &pressed = form->control(button);
-        QSignalSpy clicks(&pressed, &QPushButton::clicked);
-        QSignalSpy returns(form.get(), &Form1::returnRequested);
-        pressed.setFocus();
-        QTest::keyClick(&pressed, Qt::Key(key));
-        QCOMPARE(clicks.size(), 1);
-        if (&pressed == &ui->Command1)
-            QVERIFY(ui->c.Text().isEmpty()); // a new attempt
-        if (&pressed == &ui->Command2)
-            QCOMPARE(ui->d.Text(), kCorrect);
-        QCOMPARE(returns.size(), &pressed == &ui->Command3 ? 1 : 0);
-    }
-
     void keyboardOnlyRound()
     {
         QTest::keyClick(&ui->c, Qt::Key_Tab); // to the new-attempt button
@@ -892,8 +852,28 @@ private Q_SLOTS:
         const QRect caption = ui->Command1.captionRect();
         QVERIFY(caption.height() > QFontMetrics(ui->Command1.font()).height());
         QVERIFY(ui->Command1.rect().contains(caption));
-        // The instructions fit their box without scrolling.
-        QVERIFY(ui->Text1.document()->size().height() <= ui->Text1.viewport()->height());
+
+        // The instructions show whole without scrolling, measured in pixels as the box lays
+        // them out: no line is wider than the box shows (a plain text document's width is its
+        // widest line's), the first line starts at the top, and the last line that holds text
+        // ends above the bottom edge (the empty line after the closing line break shows nothing).
+        const MultiLineTextBox &box = ui->Text1;
+        const QSize shown = box.viewport()->size();
+        const QTextDocument &document = *box.document();
+        QVERIFY2(
+            document.size().width() <= shown.width(),
+            qPrintable(
+                u"lines %1 pixels wide in %2"_s.arg(document.size().width()).arg(shown.width())));
+        QCOMPARE(box.cursorRect(QTextCursor(document.firstBlock())).top(),
+                 int(document.documentMargin()));
+        QTextBlock last = document.lastBlock();
+        while (last.text().isEmpty())
+            last = last.previous();
+        QTextCursor end(last);
+        end.movePosition(QTextCursor::EndOfBlock);
+        const int bottom = box.cursorRect(end).bottom() + 1;
+        QVERIFY2(bottom <= shown.height(),
+                 qPrintable(u"text %1 pixels high in %2"_s.arg(bottom).arg(shown.height())));
     }
 
     // With a face that draws wider or taller than the one the box was laid out for, as the

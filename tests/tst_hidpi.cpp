@@ -62,10 +62,51 @@ private Q_SLOTS:
         for (int y = top - 6; y < top + 6; ++y)
             rows += image.pixelColor(origin.x() + 100, y) == paleYellow;
         QCOMPARE(rows, 6);
+    }
 
-        // Text is drawn at twice the size.
-        QCOMPARE(ui.c.font().pixelSize(), 27);
-        QCOMPARE(ui.c.devicePixelRatio(), 2);
+    // Text is drawn at the screen's own pixel size: in the window's device pixels its ink is
+    // twice as high and as wide as where the same box draws it at 1×, in the same font.
+    void textIsDrawnAtTwiceTheSize()
+    {
+        FixedRandomSource random{{0.3f}};
+        test::TestRun testRun;
+        Form1 form(testRun.run, random);
+        test::Form1Controls ui(form);
+        form.Show();
+        TextBox &minuend = ui.a; // "10", and no caret: the box never has the focus
+        QCOMPARE(minuend.font().pixelSize(), 27);
+        QCOMPARE(minuend.devicePixelRatio(), 2);
+
+        const QImage shot = form.grab().toImage();
+        const qreal scale = shot.devicePixelRatio();
+        const QRect box(minuend.pos() * scale, minuend.size() * scale); // in device pixels
+        QImage once(minuend.size(), QImage::Format_RGB32);
+        minuend.render(&once);
+        const QColor ink = minuend.palette().color(QPalette::Text);
+        const QSize twice = inkSize(shot, box, ink);
+        const QSize single = inkSize(once, once.rect(), ink);
+        QVERIFY2(!single.isEmpty() && qAbs(twice.width() - 2 * single.width()) <= 2 &&
+                     qAbs(twice.height() - 2 * single.height()) <= 2,
+                 qPrintable(u"ink %1 × %2 device pixels, %3 × %4 at 1×"_s.arg(twice.width())
+                                .arg(twice.height())
+                                .arg(single.width())
+                                .arg(single.height())));
+    }
+
+private:
+    // The size of what is drawn in colour inside area: the pixels near it, edges let go.
+    static QSize inkSize(const QImage &image, const QRect &area, const QColor &colour)
+    {
+        QRect inked;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (qAbs(pixel.red() - colour.red()) < 60 &&
+                    qAbs(pixel.green() - colour.green()) < 60 &&
+                    qAbs(pixel.blue() - colour.blue()) < 60)
+                    inked |= QRect(x, y, 1, 1);
+            }
+        return inked.size();
     }
 };
 

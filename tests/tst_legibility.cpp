@@ -251,53 +251,68 @@ private Q_SLOTS:
             QVERIFY2(drawnText == text && drawnBack == back, qPrintable(what));
     }
 
-    // Every text of both windows, the alternating ones with each of their texts, lies inside its
-    // control and inside the border drawn over the control's edges: its glyphs' outlines, where
-    // the control draws them, against the area of the control that shows its own background
-    // (around which a border, a bevel or lines drawn over it lie).
+    // Every text of both windows, the alternating ones with each of their texts, shows whole:
+    // its font draws each of its characters; a text on one line is narrower than its control
+    // less a margin, 8 pixels on the start window and 4 on the exercise window; and it lies
+    // inside its control and inside the border drawn over the control's edges: its glyphs'
+    // outlines, where the control draws them, against the area of the control that shows its
+    // own background (around which a border, a bevel or lines drawn over it lie).
     void textsLieInsideTheirControls_data()
     {
         QTest::addColumn<AnyControl<Program>>("control");
-        QTest::addColumn<QString>("text"); // null: the control's own
-        auto row = [](const char *name, auto control, const char16_t *text = nullptr) {
-            QTest::newRow(name) << anyControl<Program>(control)
-                                << (text ? QString::fromUtf16(text) : QString());
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("given"); // the text is set, or the control shows it already
+        QTest::addColumn<std::optional<int>>("margin"); // none: the control wraps the text
+        enum How { Shows, Given };
+        const std::optional<int> onStart = 8, onExercise = 4, wraps;
+        auto row = [](const char *name, auto control, const QString &text, How how,
+                      std::optional<int> margin) {
+            QTest::newRow(name) << anyControl<Program>(control) << text << (how == Given) << margin;
         };
-        row("title", Form2Ref<Label>("Label1"));
-        row("start", Form2Ref<CommandButton>("Command1"));
-        row("end", Form2Ref<CommandButton>("Command2"));
-        row("band: motto", Form2Ref<TextBox>("Text4"), start::kMotto);
-        row("band: web address", Form2Ref<TextBox>("Text4"), start::kWebAddress);
-        row("correct verdict", Form1Ref<TextBox>("d"), exercise::kCorrectVerdict);
-        row("wrong verdict", Form1Ref<TextBox>("d"), exercise::kWrongVerdict);
-        row("minuend", Form1Ref<TextBox>("a"));
-        row("subtrahend 10", Form1Ref<TextBox>("b"), u"10");
-        row("smallest Integer as the answer", Form1Ref<TextBox>("c"), u"-32768");
-        row("three-digit correct tally", Form1Ref<TextBox>("Text2"), u"999");
-        row("three-digit wrong tally", Form1Ref<TextBox>("Text3"), u"999");
-        row("minus", Form1Ref<Label>("Label1"));
-        row("equals", Form1Ref<Label>("Label2"));
-        row("credit line: author", Form1Ref<Label>("Label3"), exercise::kAuthorLine);
-        row("credit line: place and year", Form1Ref<Label>("Label3"), exercise::kPlaceAndYearLine);
-        row("correct heading", Form1Ref<Label>("Label6"));
-        row("wrong heading", Form1Ref<Label>("Label7"));
-        row("instructions", Form1Ref<MultiLineTextBox>("Text1"));
-        row("new attempt", Form1Ref<CommandButton>("Command1"));
-        row("check", Form1Ref<CommandButton>("Command2"));
-        row("return", Form1Ref<CommandButton>("Command3"));
+        auto u = [](const char16_t *text) { return QString::fromUtf16(text); };
+        // clang-format off
+        row("title",                           Form2Ref<Label>("Label1"),           u(start::kTitle),                  Shows, onStart);
+        row("start",                           Form2Ref<CommandButton>("Command1"), u(start::kStart),                  Shows, onStart);
+        row("end",                             Form2Ref<CommandButton>("Command2"), u(start::kEnd),                    Shows, onStart);
+        row("band: motto",                     Form2Ref<TextBox>("Text4"),          u(start::kMotto),                  Given, onStart);
+        row("band: web address",               Form2Ref<TextBox>("Text4"),          u(start::kWebAddress),             Given, onStart);
+        row("correct verdict",                 Form1Ref<TextBox>("d"),              u(exercise::kCorrectVerdict),      Given, onExercise);
+        row("wrong verdict",                   Form1Ref<TextBox>("d"),              u(exercise::kWrongVerdict),        Given, onExercise);
+        row("minuend",                         Form1Ref<TextBox>("a"),              u(exercise::kMinuend),             Shows, onExercise);
+        row("smallest Integer as the minuend", Form1Ref<TextBox>("a"),              u"-32768"_s,                       Given, onExercise);
+        row("subtrahend 10",                   Form1Ref<TextBox>("b"),              u"10"_s,                           Given, onExercise);
+        row("smallest Integer as the answer",  Form1Ref<TextBox>("c"),              u"-32768"_s,                       Given, onExercise);
+        row("three-digit correct tally",       Form1Ref<TextBox>("Text2"),          u"999"_s,                          Given, onExercise);
+        row("three-digit wrong tally",         Form1Ref<TextBox>("Text3"),          u"999"_s,                          Given, onExercise);
+        row("minus",                           Form1Ref<Label>("Label1"),           u(exercise::kMinusSign),           Shows, onExercise);
+        row("equals",                          Form1Ref<Label>("Label2"),           u(exercise::kEqualsSign),          Shows, onExercise);
+        row("credit line: author",             Form1Ref<Label>("Label3"),           u(exercise::kAuthorLine),          Given, onExercise);
+        row("credit line: place and year",     Form1Ref<Label>("Label3"),           u(exercise::kPlaceAndYearLine),    Given, onExercise);
+        row("correct heading",                 Form1Ref<Label>("Label6"),           u(exercise::kCorrectHeading),      Shows, onExercise);
+        row("wrong heading",                   Form1Ref<Label>("Label7"),           u(exercise::kWrongHeading),        Shows, onExercise);
+        row("instructions",                    Form1Ref<MultiLineTextBox>("Text1"), u(exercise::kInstructions.data()), Shows, wraps);
+        row("new attempt",                     Form1Ref<CommandButton>("Command1"), u(exercise::kNewAttempt),          Shows, wraps);
+        row("check",                           Form1Ref<CommandButton>("Command2"), u(exercise::kCheck),               Shows, onExercise);
+        row("return",                          Form1Ref<CommandButton>("Command3"), u(exercise::kReturn),              Shows, onExercise);
+        // clang-format on
     }
     void textsLieInsideTheirControls()
     {
         QFETCH(AnyControl<Program>, control);
         QFETCH(QString, text);
+        QFETCH(bool, given);
+        QFETCH(std::optional<int>, margin);
         playARound(*program);
         QWidget &shown = control(*program);
-        if (!text.isNull())
+        if (given)
             setTextOf(shown, text);
-        const QString expected = text.isNull() ? shownText(shown) : text;
+        else
+            QCOMPARE(shownText(shown), text);
+        const QString problem = test::textProblem(shown, text, margin);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
         const std::vector<test::DrawnText> texts = test::drawnTexts(shown);
-        QCOMPARE(test::withoutBlanks(texts), test::withoutBlanks(expected));
+        QCOMPARE(test::withoutBlanks(texts), test::withoutBlanks(text));
         const QRectF ink = test::inkOf(texts);
 
         // The window as drawn, lines over the control included: the area in the control's own

@@ -4,7 +4,6 @@
 #include "identity.h"
 #include "navigation.h"
 #include "platform.h"
-#include "start_texts.h"
 #include "windows.h"
 
 #include <QMessageBox>
@@ -278,47 +277,6 @@ private Q_SLOTS:
         QCOMPARE(exercise().windowTitle(), u"Form1"_s);
     }
 
-    // Every text of both windows, including the ones that only appear later, in the control
-    // that shows it: no missing glyph, and it fits (less a margin of a few pixels).
-    void textsRenderAndFit_data()
-    {
-        QTest::addColumn<test::AnyControl<test::Program>>("control");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("margin");
-        auto row = [](const char *name, auto control, const char16_t *text, int margin) {
-            QTest::newRow(name) << test::anyControl<test::Program>(control)
-                                << QString::fromUtf16(text) << margin;
-        };
-        using test::Form1Ref;
-        using test::Form2Ref;
-        row("title", Form2Ref<Label>("Label1"), start::kTitle, 8);
-        row("start", Form2Ref<CommandButton>("Command1"), start::kStart, 8);
-        row("end", Form2Ref<CommandButton>("Command2"), start::kEnd, 8);
-        row("motto", Form2Ref<TextBox>("Text4"), start::kMotto, 8);
-        row("web address", Form2Ref<TextBox>("Text4"), start::kWebAddress, 8);
-        row("correct verdict", Form1Ref<TextBox>("d"), exercise::kCorrectVerdict, 4);
-        row("wrong verdict", Form1Ref<TextBox>("d"), exercise::kWrongVerdict, 4);
-        row("smallest Integer", Form1Ref<TextBox>("a"), u"-32768", 4);
-        row("minus", Form1Ref<Label>("Label1"), exercise::kMinusSign, 4);
-        row("equals", Form1Ref<Label>("Label2"), exercise::kEqualsSign, 4);
-        row("author line", Form1Ref<Label>("Label3"), exercise::kAuthorLine, 4);
-        row("place and year", Form1Ref<Label>("Label3"), exercise::kPlaceAndYearLine, 4);
-        row("correct heading", Form1Ref<Label>("Label6"), exercise::kCorrectHeading, 4);
-        row("wrong heading", Form1Ref<Label>("Label7"), exercise::kWrongHeading, 4);
-        row("three-digit tally", Form1Ref<TextBox>("Text2"), u"999", 4);
-        row("check", Form1Ref<CommandButton>("Command2"), exercise::kCheck, 4);
-        row("return", Form1Ref<CommandButton>("Command3"), exercise::kReturn, 4);
-    }
-    void textsRenderAndFit()
-    {
-        QFETCH(test::AnyControl<test::Program>, control);
-        QFETCH(QString, text);
-        QFETCH(int, margin);
-        press(startUi().Command1);
-        const QString problem = test::textProblem(control(*program), text, margin);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    }
-
     void startsOnTheStartWindowAlone()
     {
         QVERIFY(start().isLoaded());
@@ -567,9 +525,10 @@ private Q_SLOTS:
         QCOMPARE(exerciseUi().Text2.Text(), u"1"_s);
     }
 
-    // The keys that press, on every control that takes the keyboard: Return, the keypad's Enter
-    // and Space press a button that has the focus, Escape presses none. In a text box no key
-    // presses anything; Space types a blank, and Return or Enter a line break where the box has
+    // The keys that press, on every control that takes the keyboard: Return, Enter (from the
+    // keypad, or without its modifier) and Space press a button that has the focus, and it does
+    // what a click does; Escape presses none. In a text box no key presses anything or does what
+    // a button does; Space types a blank, and Return or Enter a line break where the box has
     // lines (the instructions).
     void keysOnEveryControl_data()
     {
@@ -612,6 +571,7 @@ private Q_SLOTS:
         };
         const Key keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
                             {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                            {"Enter, no keypad modifier", Qt::Key_Enter, Qt::NoModifier},
                             {"Space", Qt::Key_Space, Qt::NoModifier},
                             {"Escape", Qt::Key_Escape, Qt::NoModifier}};
         for (const Case &c : cases) {
@@ -669,6 +629,24 @@ private Q_SLOTS:
             QCOMPARE(pressed, 0);
             QCOMPARE(text() != before, presses);
         }
+        // What each button of the window does when pressed, as the windows show it: only the
+        // pressed button's deed is done.
+        std::vector<std::pair<const CommandButton *, bool>> done;
+        if (inExercise) {
+            const test::Form1Controls &ui = exerciseUi();
+            const bool judged = !ui.d.Text().isEmpty() || exercise().correctTally().value() != 0 ||
+                                exercise().wrongTally().value() != 0;
+            done = {{&ui.Command1, ui.c.Text().isEmpty()}, // a new attempt empties the answer
+                    {&ui.Command2, judged},
+                    {&ui.Command3, start().isVisible()}};
+            if (judged)
+                QCOMPARE(ui.d.Text(), QString::fromUtf16(exercise::kCorrectVerdict));
+        } else {
+            done = {{&startUi().Command1, program->navigation.exerciseWindow() != nullptr},
+                    {&startUi().Command2, program->test.ends != 0}};
+        }
+        for (const auto &[each, happened] : done)
+            QVERIFY2(happened == (presses && each == button), qPrintable(each->objectName()));
         QVERIFY(program->test.reporter.messages.empty());
     }
 

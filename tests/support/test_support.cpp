@@ -68,14 +68,14 @@ int deliverTicks(QTimer &timer, int n)
     return delivered;
 }
 
-QString textProblem(const QWidget &control, const QString &text, int margin)
+QString textProblem(const QWidget &control, const QString &text, std::optional<int> margin)
 {
     const QString where = control.objectName() + u": ";
     const QRawFont raw = QRawFont::fromFont(control.font());
     for (const QChar ch : text)
-        if (ch != u' ' && !raw.supportsCharacter(ch))
+        if (!ch.isSpace() && !raw.supportsCharacter(ch))
             return where + u"no glyph for " + ch;
-    if (QFontMetrics(control.font()).horizontalAdvance(text) > control.width() - margin)
+    if (margin && QFontMetrics(control.font()).horizontalAdvance(text) > control.width() - *margin)
         return where + u"too wide: " + text;
     return {};
 }

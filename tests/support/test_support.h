@@ -79,9 +79,10 @@ struct TestRun
     Run run{&reporter, [this] { ++ends; }};
 };
 
-// Why text would not show whole in control: a character its font cannot draw, or a line wider
-// than the control less margin pixels. Empty when it shows whole.
-QString textProblem(const QWidget &control, const QString &text, int margin);
+// Why text would not show whole in control: a character its font cannot draw, or, where a
+// margin is given (the control shows the text on one line), a line wider than the control
+// less margin pixels. Empty when it shows whole.
+QString textProblem(const QWidget &control, const QString &text, std::optional<int> margin);
 
 // Types text key by key, Greek letters included.
 void typeText(QWidget &widget, const QString &text);
