@@ -14,9 +14,13 @@ void Navigation::start()
     m_form2->setMoreContrast(m_moreContrast);
     m_form2->setLessMotion(m_lessMotion);
     QObject::connect(m_form2.get(), &Form2::startRequested, [this] { goToExercise(); });
+    // Ahead of time, once the start window has been painted and while the pupil looks at it:
+    // the other covers, then the exercise window, drawn once off screen, and its rewards.
     IdleQueue &idle = m_run.idle();
+    idle.add([this] { m_form2->prepareAhead(); }, m_form2.get());
     idle.add([this] { form1(); });
     idle.add([this] { form1().prepareDrawing(); });
+    idle.add([this] { form1().prepareAhead(); });
     idle.startAfterFirstPaint(*m_form2);
     m_form2->Show();
 }

@@ -23,14 +23,12 @@ Form1::Form1(Run &run, RandomSource &random) : LaidOutForm(run), m_random(random
     on(Timer1, &QTimer::timeout, &Form1::Timer1_Timer);
     on(Timer2, &QTimer::timeout, &Form1::Timer2_Timer);
     on(Timer3, &QTimer::timeout, &Form1::Timer3_Timer);
-    // Ahead of time, while the pupil has nothing to wait for, the rewards' frames are made
-    // ready for their displays.
-    run.idle().add(
-        [this] {
-            snowman.prepareFrames();
-            headlights.prepareFrames();
-        },
-        this);
+}
+
+void Form1::prepareAhead()
+{
+    snowman.prepareFrames();
+    headlights.prepareFrames();
 }
 
 void Form1::Form_Load()

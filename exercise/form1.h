@@ -24,6 +24,10 @@ public:
     const FrameAnimation &snowmanAnimation() const { return snowman; }
     const FrameAnimation &headlightAnimation() const { return headlights; }
 
+    // Makes the rewards' frames ready for their displays ahead of time, so that a right answer
+    // shows them at once; the navigation runs it while the pupil has nothing to wait for.
+    void prepareAhead();
+
 Q_SIGNALS:
     // The pupil asks to go back to the start window.
     void returnRequested();

@@ -14,10 +14,13 @@ Form2::Form2(Run &run) : LaidOutForm(run)
     on(Command2, &QPushButton::clicked, &Form2::Command2_Click);
     on(Timer1, &QTimer::timeout, &Form2::Timer1_Timer);
     on(Timer2, &QTimer::timeout, &Form2::Timer2_Timer);
-    // Ahead of time, while the pupil looks at the first cover, the others are made ready.
-    run.idle().add([this] { slideshow.prepareFrames(); }, this);
     m_justBack.setSingleShot(true);
     m_justBack.setTimerType(Qt::PreciseTimer); // a coarse timer may end the guard early
+}
+
+void Form2::prepareAhead()
+{
+    slideshow.prepareFrames();
 }
 
 void Form2::Form_Load()

@@ -19,6 +19,10 @@ public:
     const FrameAnimation &slideshowAnimation() const { return slideshow; }
     const CaptionToggle &bandToggle() const { return band; }
 
+    // Makes every cover ready for its display ahead of time; the navigation runs it while the
+    // pupil looks at the first cover.
+    void prepareAhead();
+
     // The pupil has just come back from the exercise window. This window opens where that one
     // was, so its close box lies where the other's was: a close request that comes now is the
     // second click of a double-click on the exercise window's close box, or Alt+F4 pressed
