@@ -81,6 +81,7 @@ check "the start window shows, under Wine 10" within 60 shown Form2
 start_tree=$(wine /work/uia_tree.exe Form2 2>&1) || true
 indented <<<"$start_tree"
 check "the start window is a window named «Αρχική οθόνη»" has "$start_tree" window 'Αρχική οθόνη'
+check "with the text «Τίτλος»" has "$start_tree" text 'Τίτλος'
 for button in 'Αρχή' 'Τέλος'; do
     check "with the button «$button»" has "$start_tree" button "$button"
 done
@@ -95,6 +96,7 @@ for button in 'Νέα προσπάθεια' 'Έλεγχος' 'Επιστροφή
     check "with the button «$button»" has "$exercise_tree" button "$button"
 done
 check "the answer box is an edit named «Υπόλοιπο»" has "$exercise_tree" edit 'Υπόλοιπο'
+check "the sign between the numbers is a text named «μείον»" has "$exercise_tree" text 'μείον'
 
 # The focus as Tab moves it from the answer box, read by the client while the keys are pressed.
 click Form1 552 252 # the answer box
