@@ -29,8 +29,8 @@
 # bench/windows.sh makes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source=scripts/lib/xvfb.sh
-. scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/wine-session.sh
+. scripts/lib/wine-session.sh
 # shellcheck source=scripts/lib/x11.sh
 . scripts/lib/x11.sh
 
@@ -47,10 +47,7 @@ scripts/setup-debian.sh wine64 wine fonts-wine xvfb openbox xdotool wmctrl x11-u
     python3
 
 work=$(mktemp -d /tmp/afairesi-wine-scaling.XXXXXX)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
-wine=/usr/lib/wine/wine64
+wine_environment "$work" "$work/prefix"
 openbox_pid='' linux_pid=''
 stop_wine() { /usr/lib/wine/wineserver -k 2>/dev/null || true; /usr/lib/wine/wineserver -w 2>/dev/null || true; }
 stop_x() {
@@ -74,12 +71,10 @@ start_openbox_with_taskbar() {
     start_openbox "$work/openbox.log" --config-file "$work/rc.xml"
 }
 
-# The prefix, made as scripts/lib/wine-session.sh makes its own, and the tool that tells what
-# Wine reports (tests/windows_desktop/set_wish.c).
+# The prefix, and the tool that tells what Wine reports (tests/windows_desktop/set_wish.c).
 echo "== a Wine prefix of its own, for Windows 10"
 start_xvfb "$work" 1024x768x24
-"$wine" wineboot --init >"$work/wineboot.log" 2>&1
-"$wine" winecfg /v win10 >>"$work/wineboot.log" 2>&1
+make_wine_prefix
 stop_wine
 set_wish=build-windows-tests/tests/windows_desktop/set_wish.exe
 [[ -f $set_wish ]] || { echo "no $set_wish: scripts/build-windows.sh --tests builds it" >&2; exit 1; }

@@ -28,8 +28,8 @@
 #   scripts/check-windows-wishes.sh [EXE]    EXE defaults to build-windows/afairesi.exe
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source=scripts/lib/xvfb.sh
-. scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/wine-session.sh
+. scripts/lib/wine-session.sh
 # shellcheck source=scripts/lib/x11.sh
 . scripts/lib/x11.sh
 
@@ -38,10 +38,7 @@ exe=$(realpath "${1:-build-windows/afairesi.exe}")
 scripts/setup-debian.sh wine64 wine fonts-wine xvfb openbox xdotool wmctrl x11-utils imagemagick
 
 work=$(mktemp -d /tmp/afairesi-wine-wishes.XXXXXX)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
-wine=/usr/lib/wine/wine64
+wine_environment "$work" "$work/prefix"
 wine_version=$("$wine" --version | sed 's/^wine-//')
 openbox_pid='' program_pid=''
 stop_wine() { /usr/lib/wine/wineserver -k 2>/dev/null || true; /usr/lib/wine/wineserver -w 2>/dev/null || true; }
@@ -61,10 +58,8 @@ known_limit() { echo "limit $1"; }
 start_xvfb "$work" 1024x768x24
 start_openbox
 
-# The prefix, made as scripts/lib/wine-session.sh makes its own, and the tool that sets the
-# wishes, built with the tests.
-"$wine" wineboot --init >"$work/wineboot.log" 2>&1
-"$wine" winecfg /v win10 >>"$work/wineboot.log" 2>&1
+# The prefix, and the tool that sets the wishes, built with the tests.
+make_wine_prefix
 set_wish=build-windows-tests/tests/windows_desktop/set_wish.exe
 [[ -f $set_wish ]] || { echo "no $set_wish: scripts/build-windows.sh --tests builds it" >&2; exit 1; }
 # wish WHAT on|off: sets it, its report (what it did, or the call that failed and why) in

@@ -8,6 +8,12 @@
 #                                       after it: DISPLAY, WINEPREFIX, $wine, $work; PREFIX is
 #                                       the prefix's folder, wine-win10 in the cache by default
 #   wine_session_run ARGS...            wine64 ARGS, its status returned
+#
+# and, for a script that runs its own X servers and prefixes:
+#   wine_environment DIR PREFIX         the environment of every Wine run here: DIR as the
+#                                       runtime folder, no session bus, no Mono or Gecko, the
+#                                       prefix PREFIX
+#   make_wine_prefix                    makes $WINEPREFIX, set to Windows 10, on $DISPLAY
 
 # shellcheck source=scripts/lib/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
@@ -24,15 +30,25 @@ wine_session_stop() {
     rm -rf "$work"
 }
 
+wine_environment() {
+    export XDG_RUNTIME_DIR=$1 DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+    # No Mono, no Gecko: the program needs neither, and Wine would offer to fetch them.
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+    export WINEPREFIX=$2
+}
+
+make_wine_prefix() {
+    "$wine" wineboot --init >/dev/null 2>&1
+    "$wine" winecfg /v win10 >/dev/null 2>&1
+    /usr/lib/wine/wineserver -w
+}
+
 wine_session_start() {
     local screen=${1:-1024x768}
     work=$(mktemp -d)
     trap wine_session_stop EXIT
-    export XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
-    # No Mono, no Gecko: the program needs neither, and Wine would offer to fetch them.
-    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-    export WINEPREFIX=${2:-${XDG_CACHE_HOME:-$HOME/.cache}/afairesi/wine-win10}
+    wine_environment "$work" "${2:-${XDG_CACHE_HOME:-$HOME/.cache}/afairesi/wine-win10}"
 
     start_xvfb "$work" "${screen}x24"
     start_openbox
@@ -42,9 +58,7 @@ wine_session_start() {
         echo "== a Wine prefix for Windows 10 in $WINEPREFIX (the first time only)"
         rm -rf "$WINEPREFIX"
         mkdir -p "$(dirname "$WINEPREFIX")"
-        "$wine" wineboot --init >/dev/null 2>&1
-        "$wine" winecfg /v win10 >/dev/null 2>&1
-        /usr/lib/wine/wineserver -w
+        make_wine_prefix
         touch "$WINEPREFIX/afairesi-win10"
     fi
     # One wineserver for the whole session, warm from here on, and Wine's own background
