@@ -8,6 +8,7 @@
 # ~/.cache/afairesi/qt-<version>-mingw-static; later runs reuse it and take seconds.
 #
 #   scripts/build-windows.sh            the exe, the zip and the installer
+#   scripts/build-windows.sh --packages only install the packages the cross build needs
 #   scripts/build-windows.sh --qt       only Qt, into the cache
 #   scripts/build-windows.sh --tests    also the test programs, in build-windows-tests/, which
 #                                       ctest there runs under Wine (scripts/test-windows.sh)
@@ -19,6 +20,7 @@ root=$PWD
 
 scripts/setup-debian.sh g++-mingw-w64-x86-64-posix mingw-w64-tools mingw-w64-x86-64-dev \
     dpkg-dev ninja-build nsis zip fontconfig imagemagick fonttools python3
+[[ ${1-} == --packages ]] && exit 0
 
 jobs=$(nproc)
 qt_deb_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -29,14 +31,15 @@ toolchain=$root/packaging/windows/mingw-w64.cmake
 
 # Qt for Windows: static, without OpenGL (the windows draw with the raster engine), and without
 # what the program does not use (it draws with Fusion, reads JPEG and PPM pictures, and asks no
-# file's type). Debian's source has no Wacom tablet interface, so tablet
-# events are off. The program draws text with FreeType (platform/windows/fonts.cpp), so
-# DirectWrite is off too; Qt 6.4 builds its DirectWrite font database only with Direct2D, yet
-# its Windows plugin calls it whenever DirectWrite is on.
+# file's type), compiled with precompiled headers, which shorten the first build. Debian's
+# source has no Wacom tablet interface, so tablet events are off. The program draws text with
+# FreeType (platform/windows/fonts.cpp), so DirectWrite is off too; Qt 6.4 builds its
+# DirectWrite font database only with Direct2D, yet its Windows plugin calls it whenever
+# DirectWrite is on.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
-    -DBUILD_WITH_PCH=OFF
+    -DBUILD_WITH_PCH=ON
     -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_BUILD_EXAMPLES=OFF
