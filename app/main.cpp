@@ -1,7 +1,6 @@
 // afairesi: a pupil practises subtraction from 10.
 
-#include "identity.h"
-#include "navigation.h"
+#include "application.h"
 #include "platform.h"
 #include "random_source.h"
 #include "run.h"
@@ -9,13 +8,15 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <chrono>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Generous: a cold start on a slow school PC takes a second or two.
-constexpr int kSecondsForTheFirstWindow = 10;
+constexpr std::chrono::seconds kFirstWindowWithin{10};
 
 void describe(QCoreApplication &app)
 {
@@ -48,35 +49,17 @@ int main(int argc, char *argv[])
     using namespace afairesi;
     if (!platform::windowSystemNamed())
         return 1;
-    platform::endAtOnceWhenTheSystemAsks();
-    platform::expectTheFirstWindowWithin(kSecondsForTheFirstWindow);
-    // Asked while the faces are set up; a silent bus is left alone before Qt reaches for it.
-    platform::SessionBusQuestion sessionBus;
-
-    startup::beforeTheApplication();
-    sessionBus.leaveItAloneIfSilent();
-    platform::beginOpeningTheWindowSystem();
+    platform::Launch launch(kFirstWindowWithin);
+    const platform::Faces faces = startup::beforeTheApplication();
+    platform::Opening opening = std::move(launch).openTheWindowSystem();
     QApplication app(argc, argv);
     describe(app);
     parser.process(app);
 
-    startup::withTheApplication();
+    startup::withTheApplication(app, faces);
     Run run;
     ClockRandomSource random;
-    Navigation navigation(run, random);
-    // The desktop is asked what it wishes (less motion, more contrast) as soon as the start
-    // window has been painted; its answers, and any later change, come in the event loop.
-    run.idle().add([&navigation] {
-        platform::followTheDesktop(
-            [&navigation](platform::DesktopWishes wishes) { navigation.followTheDesktop(wishes); });
-    });
-    navigation.start();
-    platform::theFirstWindowIs(navigation.startWindow());
-    platform::endOpeningTheWindowSystem();
-    // From here on there are tallies to keep: a request to end ends the run as «Τ Ε Λ Ο Σ» does.
-    platform::endWhenTheSystemAsks([&run] { run.End(); });
-    // A window that another program destroys goes as its close box makes it go.
-    platform::whenTheSystemDestroysAWindow(windowDestroyedBySystem);
-    showTheIconWhenIdle(run.idle());
+    Application application(app, run, random);
+    std::move(opening).opened(application.start());
     return QApplication::exec();
 }

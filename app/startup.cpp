@@ -2,19 +2,18 @@
 
 #include "faces.h"
 #include "identity.h"
-#include "platform.h"
 #include "run.h"
 
 namespace afairesi::startup {
 
-bool beforeTheApplication()
+platform::Faces beforeTheApplication()
 {
-    return platform::useOnlyTheseFaces(kProgramFaces);
+    return platform::Faces(kProgramFaces);
 }
 
-void withTheApplication()
+void withTheApplication(QGuiApplication &application, const platform::Faces &faces)
 {
-    platform::addTheFacesToTheApplication(); // before the application's font names one
+    faces.addTo(application); // before the application's font names one
     Run::prepareApplication();
     presentAsTheProgram();
 }

@@ -72,9 +72,9 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    startup::beforeTheApplication();
+    const platform::Faces faces = startup::beforeTheApplication();
     QApplication app(argc, argv);
-    startup::withTheApplication();
+    startup::withTheApplication(app, faces);
 
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i)

@@ -17,7 +17,7 @@
 // ("before-press") and once the exercise window has been painted ("press"): that dump is the
 // press alone.
 
-#include "identity.h"
+#include "application.h"
 #include "idle.h"
 #include "navigation.h"
 #include "random_source.h"
@@ -26,7 +26,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <chrono>
 #include <cstdio>
+#include <utility>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -71,14 +73,17 @@ int main(int argc, char *argv[])
         std::fputs("usage: bench-measure start|exercise|reward|long-answer|short-answer\n", stderr);
         return 2;
     }
-    startup::beforeTheApplication();
+    // As main starts the program.
+    platform::Launch launch(std::chrono::seconds(10));
+    const platform::Faces faces = startup::beforeTheApplication();
+    platform::Opening opening = std::move(launch).openTheWindowSystem();
     QApplication app(argc, argv);
-    startup::withTheApplication();
+    startup::withTheApplication(app, faces);
     Run run;
     ClockRandomSource random;
-    Navigation navigation(run, random);
-    navigation.start();
-    showTheIconWhenIdle(run.idle());
+    Application application(app, run, random);
+    Navigation &navigation = application.navigation();
+    std::move(opening).opened(application.start());
 
     // The run's idle work begins once the start window has been painted, and is finished once
     // the exercise window has been got ready behind it (as it has long before a pupil presses

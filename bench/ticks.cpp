@@ -10,6 +10,7 @@
 // "<step>/<repeats>", and the dump's total divided by the repeats is the cost of one. The
 // counts cover every thread. Without valgrind it prints the wall time of one instead.
 
+#include "application.h"
 #include "navigation.h"
 #include "picture.h"
 #include "random_source.h"
@@ -120,9 +121,9 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    startup::beforeTheApplication();
+    const platform::Faces faces = startup::beforeTheApplication();
     QApplication app(argc, argv);
-    startup::withTheApplication();
+    startup::withTheApplication(app, faces);
 
     // A picture made ready for its display: at the normal scale from its stored copy, at any
     // other from its full resolution (decoded here, without the scaling).
@@ -137,9 +138,11 @@ int main(int argc, char *argv[])
 
     FixedRandom random;
     Run run;
-    Navigation navigation(run, random);
-    navigation.start();
-    Form2 &start = navigation.startWindow();
+    // The ticks as they are where the desktop wishes nothing, whatever this machine's desktop
+    // wishes.
+    Application application(app, run, random, Application::Hearing::Nothing);
+    Navigation &navigation = application.navigation();
+    Form2 &start = application.start();
     holdTimers(start);
     settle(start);
     // What the program gets ready after the start window's first paint, while the pupil looks.

@@ -10,7 +10,7 @@
 //                                (exercise-window-2x.png); run with QT_SCALE_FACTOR=2.
 // scripts/screenshots.sh builds and runs it.
 
-#include "navigation.h"
+#include "application.h"
 #include "random_source.h"
 #include "run.h"
 #include "startup.h"
@@ -72,15 +72,17 @@ int main(int argc, char *argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + u'/';
     const bool twice = argc == 3;
-    startup::beforeTheApplication();
+    const platform::Faces faces = startup::beforeTheApplication();
     QApplication app(argc, argv);
-    startup::withTheApplication();
+    startup::withTheApplication(app, faces);
     Run run;
     NineEveryTime random;
-    Navigation navigation(run, random);
-    navigation.start();
+    // The windows as designed, whatever this machine's desktop wishes: the wishes shown are
+    // told here, as the platform would tell them.
+    Application application(app, run, random, Application::Hearing::Nothing);
+    Navigation &navigation = application.navigation();
+    Form2 &start = application.start();
     settle();
-    Form2 &start = navigation.startWindow();
     bool saved = twice || save(start, folder + u"start-window.png"_s);
 
     start.control<CommandButton>("Command1").click();
@@ -100,11 +102,11 @@ int main(int argc, char *argv[])
 
     // With less motion, a right answer shows the finished rewards at once, without a tick.
     navigation.setMoreContrast(false);
-    navigation.followTheDesktop({.lessMotion = true, .moreContrast = false});
+    Q_EMIT application.platform().wishesChanged({.lessMotion = true, .moreContrast = false});
     answer(exercise, u"1"_s);
     exercise.control<CommandButton>("Command2").setFocus(Qt::MouseFocusReason);
     saved = save(exercise, folder + u"exercise-window-less-motion.png"_s) && saved;
-    navigation.followTheDesktop({});
+    Q_EMIT application.platform().wishesChanged({});
     navigation.setMoreContrast(true);
     start.Show(); // as the start window first showed: the end button has the focus
     start.control<CommandButton>("Command2").setFocus(Qt::TabFocusReason);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace afairesi::platform {
 
@@ -11,7 +12,8 @@ namespace {
 class OnScreen final : public QObject
 {
 public:
-    OnScreen(QWindow &window, void (*done)()) : QObject(&window), m_window(window), m_done(done)
+    OnScreen(QWindow &window, std::function<void()> done)
+        : QObject(&window), m_window(window), m_done(std::move(done))
     {
         window.installEventFilter(this);
     }
@@ -28,18 +30,18 @@ protected:
 
 private:
     QWindow &m_window;
-    void (*m_done)();
+    std::function<void()> m_done;
 };
 
 } // namespace
 
-void whenOnScreen(QWidget &window, void (*done)())
+QObject *whenOnScreen(QWidget &window, std::function<void()> done)
 {
     window.winId(); // its window, made now if it has none yet
-    if (window.windowHandle()->isExposed())
-        done();
-    else
-        new OnScreen(*window.windowHandle(), done);
+    if (!window.windowHandle()->isExposed())
+        return new OnScreen(*window.windowHandle(), std::move(done));
+    done();
+    return nullptr;
 }
 
 } // namespace afairesi::platform

@@ -3,6 +3,7 @@
 
 #include "accessible.h"
 #include "announcer.h"
+#include "application.h"
 #include "exercise_texts.h"
 #include "focus_frame.h"
 #include "navigation.h"
@@ -464,10 +465,9 @@ private Q_SLOTS:
         int ends = 0;
         Run run(nullptr, [&] { ++ends; }); // the program's own message box
         test::FixedRandomSource random({0.3f});
-        Navigation navigation(run, random);
-        navigation.start();
-        QTest::mouseClick(&navigation.startWindow().control<CommandButton>("Command1"),
-                          Qt::LeftButton);
+        Application application(*qGuiApp, run, random, Application::Hearing::Nothing);
+        Navigation &navigation = application.navigation();
+        QTest::mouseClick(&application.start().control<CommandButton>("Command1"), Qt::LeftButton);
         Form1 &window = *navigation.exerciseWindow();
         test::Form1Controls ui(window);
         QTest::mouseClick(&ui.Command2, Qt::LeftButton); // a check before any new attempt

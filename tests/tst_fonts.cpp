@@ -92,7 +92,7 @@ private Q_SLOTS:
     // and nothing else is.
     void theProgramsFacesAreTheOnlyFonts()
     {
-        QVERIFY(platform::useOnlyTheseFaces(kProgramFaces));
+        QVERIFY(platform::Faces(kProgramFaces).only());
         QStringList wanted;
         for (const Face &face : kProgramFaces)
             wanted << QString::fromLatin1(face.family) + u'|' + QString::fromLatin1(face.style);
@@ -147,7 +147,7 @@ private Q_SLOTS:
     // A file that cannot be read is said, and changes nothing.
     void anUnreadableFileChangesNothing()
     {
-        QVERIFY(platform::useOnlyTheseFaces(kProgramFaces));
+        QVERIFY(platform::Faces(kProgramFaces).only());
         const QStringList before = currentEntries();
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(u"the font file /nonexistent/Gone.ttf cannot"_s));

@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
     std::vector<Face> faces(kProgramFaces.begin(), kProgramFaces.end());
     faces.insert(faces.begin() + 1, kMissing);
     const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
-    const bool used = platform::useOnlyTheseFaces(faces);
+    const bool used = platform::Faces(faces).only();
     qInstallMessageHandler(previous);
 
     QApplication app(argc, argv);

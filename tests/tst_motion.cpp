@@ -34,7 +34,10 @@ private:
     test::Form2Controls &startUi() { return program->startControls(); }
     test::Form1Controls &exerciseUi() { return program->exerciseControls(); }
     void press(CommandButton &button) { QTest::mouseClick(&button, Qt::LeftButton); }
-    void wishLessMotion(bool less) { program->navigation.followTheDesktop({.lessMotion = less}); }
+    void wishLessMotion(bool less)
+    {
+        Q_EMIT program->application.platform().wishesChanged({.lessMotion = less});
+    }
 
     // 10 − 3 (the first draw, 0.3): the answer is 7.
     void check(const QString &answer)
@@ -110,10 +113,9 @@ private Q_SLOTS:
         program.reset();
         test::TestRun testRun;
         test::FixedRandomSource random;
-        Navigation navigation(testRun.run, random);
-        navigation.followTheDesktop({.lessMotion = true});
-        navigation.start();
-        test::Form2Controls ui(navigation.startWindow());
+        Application application(*qGuiApp, testRun.run, random, Application::Hearing::Nothing);
+        Q_EMIT application.platform().wishesChanged({.lessMotion = true});
+        test::Form2Controls ui(application.start());
         QVERIFY(!ui.Timer1.isActive() && !ui.Timer2.isActive());
         QCOMPARE(ui.c.Picture(), ui.a.Picture());
         QCOMPARE(ui.Text4.Text(), QString::fromUtf16(start::kMotto));
@@ -122,7 +124,7 @@ private Q_SLOTS:
     // What the platform tells where the desktop says nothing changes nothing.
     void noWishKeepsTheDesign()
     {
-        program->navigation.followTheDesktop({});
+        Q_EMIT program->application.platform().wishesChanged({});
         test::Form2Controls &ui = startUi();
         QCOMPARE(deliverTicks(ui.Timer1, 2), 2);
         QCOMPARE(ui.c.Picture(), ui.b.Picture());

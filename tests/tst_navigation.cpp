@@ -240,7 +240,7 @@ private Q_SLOTS:
         }
         const QPointer<QWindow> destroyed = window.windowHandle();
 
-        windowDestroyedBySystem(window);
+        Q_EMIT program->application.platform().windowDestroyed(&window);
 
         QVERIFY(!message || !message->isVisible());
         QCOMPARE(program->test.ends, ends ? 1 : 0);
@@ -260,7 +260,10 @@ private Q_SLOTS:
     {
         presentAsTheProgram();
         QCOMPARE(QGuiApplication::desktopFileName(), u"org.example.afairesi"_s);
-        showTheIconWhenIdle(idle());
+        // As a program's first start window: earlier tests' runs have set the icon already.
+        program.reset();
+        QGuiApplication::setWindowIcon(QIcon());
+        program = std::make_unique<test::Program>();
         QVERIFY(start().windowIcon().isNull()); // not before the first paint
         // The first paint, then the idle work: a few passes of the event loop, no waiting.
         for (int pass = 0; pass < 100 && !idle().isFinished(); ++pass)

@@ -56,7 +56,11 @@ QString said(DesktopWishes wishes)
 std::shared_ptr<QStringList> follow()
 {
     auto told = std::make_shared<QStringList>();
-    followTheDesktop([told](DesktopWishes wishes) { told->append(said(wishes)); });
+    auto *platform = new Platform(*qGuiApp);
+    platform->setParent(qApp);
+    QObject::connect(platform, &Platform::wishesChanged,
+                     [told](DesktopWishes wishes) { told->append(said(wishes)); });
+    platform->followTheDesktop();
     return told;
 }
 
@@ -386,5 +390,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Portal)
+QTEST_MAIN(tst_Portal)
 #include "tst_portal.moc"

@@ -59,19 +59,25 @@ private Q_SLOTS:
         Run run(nullptr, [&ended] { ++ended; });
         QWidget window;
         window.show();
-        platform::endWhenTheSystemAsks([&run] { run.End(); });
+        platform::Platform platform(*qGuiApp);
+        connect(&platform, &platform::Platform::endRequested, [&run] { run.End(); });
+        platform.listen();
         post(messages);
         QCOMPARE(ended, ends);
         QCOMPARE(window.isVisible(), ends == 0);
     }
 
-    // The run that asked last is the one that ends.
-    void aLaterCallTakesTheEnd()
+    // The platform that listened last hears the end.
+    void theLatestPlatformToListenHearsTheEnd()
     {
         int first = 0;
         int second = 0;
-        platform::endWhenTheSystemAsks([&first] { ++first; });
-        platform::endWhenTheSystemAsks([&second] { ++second; });
+        platform::Platform earlier(*qGuiApp);
+        platform::Platform later(*qGuiApp);
+        connect(&earlier, &platform::Platform::endRequested, [&first] { ++first; });
+        connect(&later, &platform::Platform::endRequested, [&second] { ++second; });
+        earlier.listen();
+        later.listen();
         post({{WM_ENDSESSION, TRUE}});
         QCOMPARE(first, 0);
         QCOMPARE(second, 1);

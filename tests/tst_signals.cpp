@@ -6,6 +6,7 @@
 #include "windows.h"
 
 #include <QtTest>
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <sys/wait.h>
@@ -41,13 +42,43 @@ private Q_SLOTS:
     void terminationSignalsEndTheRun()
     {
         QFETCH(int, signal);
-        platform::endWhenTheSystemAsks([this] { program->test.run.End(); });
+        program->application.platform().listen();
         press(startUi().Command1);
         std::raise(signal);
         QCoreApplication::processEvents(); // the event loop picks the signal up
         QCOMPARE(program->test.ends, 1);
         QVERIFY(!start().isVisible() && !exercise().isVisible());
         QVERIFY(!exerciseUi().Timer3.isActive());
+    }
+
+    // The platform that listened last hears the request; once no platform listens, the request
+    // ends the process as it would any program.
+    void theLatestPlatformToListenHearsTheEnd()
+    {
+        int first = 0;
+        int second = 0;
+        {
+            platform::Platform earlier(*qGuiApp);
+            platform::Platform later(*qGuiApp);
+            connect(&earlier, &platform::Platform::endRequested, [&first] { ++first; });
+            connect(&later, &platform::Platform::endRequested, [&second] { ++second; });
+            earlier.listen();
+            later.listen();
+            std::raise(SIGTERM);
+            QCoreApplication::processEvents();
+            QCOMPARE(first, 0);
+            QCOMPARE(second, 1);
+        }
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::raise(SIGTERM);
+            _exit(3);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGTERM);
     }
 
     // While the program sets itself up, before there is any tally, a request to end ends the
@@ -58,7 +89,7 @@ private Q_SLOTS:
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            platform::endAtOnceWhenTheSystemAsks();
+            const platform::Launch launch(std::chrono::seconds(60));
             std::raise(signal);
             _exit(3); // not reached when the signal ended the process
         }
@@ -77,7 +108,7 @@ private Q_SLOTS:
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            platform::expectTheFirstWindowWithin(1);
+            const platform::Launch launch(std::chrono::seconds(1));
             for (;;)
                 pause();
         }

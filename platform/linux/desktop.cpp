@@ -12,13 +12,12 @@
 
 #include "desktop_settings.h"
 #include "platform.h"
+#include "system.h"
 
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QLoggingCategory>
 #include <QThread>
 
 using namespace Qt::StringLiterals;
@@ -28,8 +27,6 @@ namespace afairesi::platform {
 namespace {
 
 using namespace desktop_settings;
-
-Q_LOGGING_CATEGORY(lcDesktop, "afairesi.desktop", QtInfoMsg)
 
 const QString kPortal = u"org.freedesktop.portal.Desktop"_s;
 const QString kPath = u"/org/freedesktop/portal/desktop"_s;
@@ -48,8 +45,8 @@ class DesktopFollower : public QObject
 {
     Q_OBJECT
 public:
-    explicit DesktopFollower(std::function<void(DesktopWishes)> told)
-        : QObject(QCoreApplication::instance()), m_told(std::move(told))
+    DesktopFollower(QObject &parent, std::function<void(DesktopWishes)> told)
+        : QObject(&parent), m_told(std::move(told))
     {}
 
     // Connecting to the session bus waits for the bus (and may start one), so it is done on a
@@ -216,32 +213,20 @@ private:
                 m_settings.take(group.key(), key.key(), key.value());
     }
 
-    // Tells what the desktop wishes the first time, and afterwards whenever it changes.
-    void tell()
-    {
-        const DesktopWishes wishes = m_settings.wishes();
-        if (m_toldOnce && wishes == m_last)
-            return;
-        m_toldOnce = true;
-        m_last = wishes;
-        qCDebug(lcDesktop, "less motion: %s, more contrast: %s", wishes.lessMotion ? "yes" : "no",
-                wishes.moreContrast ? "yes" : "no");
-        m_told(wishes);
-    }
+    // The platform tells it on, if it has changed.
+    void tell() { m_told(m_settings.wishes()); }
 
     std::function<void(DesktopWishes)> m_told;
     QString m_portal; // the unique name of the portal's owner, once known
     quint64 m_questions = 0;
     Settings m_settings;
-    DesktopWishes m_last;
-    bool m_toldOnce = false;
 };
 
 } // namespace
 
-void followTheDesktop(std::function<void(DesktopWishes)> told)
+void Platform::askTheDesktop()
 {
-    (new DesktopFollower(std::move(told)))->begin();
+    (new DesktopFollower(*this, [this](DesktopWishes wishes) { tell(wishes); }))->begin();
 }
 
 } // namespace afairesi::platform

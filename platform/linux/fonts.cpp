@@ -345,12 +345,11 @@ bool useOnlyTheseFaces(std::span<const Face> faces, const Places &places)
 
 } // namespace font_setup
 
-bool useOnlyTheseFaces(std::span<const Face> faces)
-{
-    return font_setup::useOnlyTheseFaces(faces, font_setup::Places{});
-}
+Faces::Faces(std::span<const Face> faces)
+    : m_only(font_setup::useOnlyTheseFaces(faces, font_setup::Places{}))
+{}
 
 // fontconfig was given the faces before the application was made.
-void addTheFacesToTheApplication() {}
+void Faces::addTo(QGuiApplication &) const {}
 
 } // namespace afairesi::platform

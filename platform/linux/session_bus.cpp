@@ -138,35 +138,29 @@ Answer ask(const QByteArray &address, std::chrono::milliseconds limit)
 
 } // namespace session_bus
 
-struct SessionBusQuestion::State
-{
-    std::future<session_bus::Answer> answer;
-    std::thread asking;
-};
-
-SessionBusQuestion::SessionBusQuestion() : m_state(std::make_unique<State>())
+SessionBusQuestion::SessionBusQuestion()
 {
     const QByteArray address = session_bus::address();
     if (address.isEmpty())
         return;
     std::packaged_task<session_bus::Answer()> task(
         [address] { return session_bus::ask(address, kSessionBusAnswersWithin); });
-    m_state->answer = task.get_future();
-    m_state->asking = std::thread(std::move(task));
+    m_answer = task.get_future();
+    m_asking = std::thread(std::move(task));
 }
 
 SessionBusQuestion::~SessionBusQuestion()
 {
-    if (m_state->asking.joinable())
-        m_state->asking.join(); // it gives up within the time limit
+    if (m_asking.joinable())
+        m_asking.join(); // it gives up within the time limit
 }
 
 void SessionBusQuestion::leaveItAloneIfSilent()
 {
-    if (!m_state->answer.valid())
+    if (!m_answer.valid())
         return;
-    const session_bus::Answer answer = m_state->answer.get();
-    m_state->asking.join();
+    const session_bus::Answer answer = m_answer.get();
+    m_asking.join();
     if (answer != session_bus::Answer::Silent)
         return;
     // libdbus takes "disabled:" as no bus at all, and says so at once to whoever asks: Qt's

@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 #include <chrono>
+#include <future>
+#include <thread>
 
 namespace afairesi::platform::session_bus {
 
@@ -28,3 +30,26 @@ QByteArray address();
 Answer ask(const QByteArray &address, std::chrono::milliseconds limit);
 
 } // namespace afairesi::platform::session_bus
+
+namespace afairesi::platform {
+
+// Asks, in the background, whether the bus answers (session_bus::ask), from its making; where
+// the system names no session bus, it asks nothing.
+class SessionBusQuestion
+{
+public:
+    SessionBusQuestion();
+    ~SessionBusQuestion();
+    SessionBusQuestion(const SessionBusQuestion &) = delete;
+    SessionBusQuestion &operator=(const SessionBusQuestion &) = delete;
+
+    // Waits for the answer (no longer than kSessionBusAnswersWithin from the asking); where the
+    // bus is silent, the program goes on without it and says so on stderr.
+    void leaveItAloneIfSilent();
+
+private:
+    std::future<session_bus::Answer> m_answer;
+    std::thread m_asking;
+};
+
+} // namespace afairesi::platform

@@ -1,7 +1,10 @@
 // Opening the window system: an X server or a Wayland compositor, or what QT_QPA_PLATFORM names.
 
+#include "ending.h"
 #include "on_screen.h"
 #include "platform.h"
+#include "session_bus.h"
+#include "system.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -25,76 +28,11 @@ namespace afairesi::platform {
 
 namespace {
 
-// Until the window system is open, Qt's complaints about it are gathered; if it cannot be
-// opened at all, Qt would abort with advice to reinstall. Instead the program says what is
-// wrong and ends with status 1.
-QtMessageHandler qtHandler = nullptr;
-QString windowSystemTrouble;
-
-// How far the start has come, for what is said when no window comes up in time.
-enum Stage : int { BeforeOpening, Opening, Opened };
+// How far the start has come, for what is said when no window comes up in time: read by the
+// countdown's signal handler.
+enum Stage : int { BeforeOpening, WhileOpening, Opened };
 volatile std::sig_atomic_t stage = BeforeOpening;
 
-[[noreturn]] void cannotOpenAWindow(const QString &why)
-{
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    std::fprintf(
-        stderr,
-        "afairesi: cannot open a window here (DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\", "
-        "QT_QPA_PLATFORM=\"%s\"):%s\nStart it from a desktop session, or set DISPLAY "
-        "to a running X server.\n",
-        display.constData(), wayland.constData(), platform.constData(),
-        qUtf8Printable(windowSystemTrouble.isEmpty() ? u"\n  " + why : windowSystemTrouble));
-    std::_Exit(1);
-}
-
-void whileOpening(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtFatalMsg) {
-        if (qstrncmp(context.category, "qt.qpa", 6) == 0)
-            windowSystemTrouble += u"\n  " + message;
-        else
-            qtHandler(type, context, message);
-        return;
-    }
-    cannotOpenAWindow(message);
-}
-
-} // namespace
-
-bool windowSystemNamed()
-{
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
-    std::fputs("afairesi: no display found; start it from a desktop session (or set DISPLAY).\n",
-               stderr);
-    return false;
-}
-
-void beginOpeningTheWindowSystem()
-{
-    stage = Opening;
-    qtHandler = qInstallMessageHandler(whileOpening);
-}
-
-void endOpeningTheWindowSystem()
-{
-    if (!QGuiApplication::primaryScreen())
-        cannotOpenAWindow(u"the window system has no screen"_s);
-    // It takes the window and calls it shown, but shows only what Vulkan draws.
-    if (QGuiApplication::platformName() == u"vkkhrdisplay")
-        cannotOpenAWindow(u"the vkkhrdisplay platform shows only Vulkan windows"_s);
-    qInstallMessageHandler(qtHandler);
-    stage = Opened;
-    if (!windowSystemTrouble.isEmpty()) // opened after all: what Qt said is still worth a word
-        qWarning("afairesi: the window system said:%s", qUtf8Printable(windowSystemTrouble));
-}
-
-namespace {
 // Said from a signal handler: written whole, with nothing that could wait or allocate. What is
 // said depends on how far the start had come.
 constexpr char kStuckBeforeOpening[] =
@@ -118,7 +56,7 @@ void onNoWindowInTime(int)
     case BeforeOpening:
         say(kStuckBeforeOpening);
         break;
-    case Opening:
+    case WhileOpening:
         say(kStuckWhileOpening);
         break;
     default:
@@ -127,22 +65,83 @@ void onNoWindowInTime(int)
     }
     ::_exit(1);
 }
+
 } // namespace
 
-// The alarm needs neither a thread nor the event loop, which a stuck start may never reach.
-void expectTheFirstWindowWithin(int seconds)
+bool windowSystemNamed()
 {
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    std::fputs("afairesi: no display found; start it from a desktop session (or set DISPLAY).\n",
+               stderr);
+    return false;
+}
+
+struct Launch::State
+{
+    SessionBusQuestion sessionBus;
+};
+
+// The countdown is an alarm: it needs neither a thread nor the event loop, which a stuck start
+// may never reach.
+Launch::Launch(std::chrono::seconds firstWindowWithin)
+{
+    endAtOnceWhenAsked();
+    stage = BeforeOpening;
     struct sigaction action = {};
     action.sa_handler = onNoWindowInTime;
     sigemptyset(&action.sa_mask);
     sigaction(SIGALRM, &action, nullptr);
-    ::alarm(unsigned(seconds));
+    ::alarm(unsigned(firstWindowWithin.count()));
+    // Asked while the faces are set up; a silent bus is left alone before Qt reaches for it.
+    m_state = std::make_unique<State>();
 }
 
-void theFirstWindowIs(QWidget &window)
+Launch::~Launch() = default;
+Launch::Launch(Launch &&) noexcept = default;
+
+Opening Launch::openTheWindowSystem() &&
 {
+    m_state->sessionBus.leaveItAloneIfSilent();
+    stage = WhileOpening;
+    return Opening(std::move(*this));
+}
+
+namespace system {
+
+void cannotOpenAWindow(const QString &what)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    std::fprintf(stderr,
+                 "afairesi: cannot open a window here (DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\", "
+                 "QT_QPA_PLATFORM=\"%s\"):%s\nStart it from a desktop session, or set DISPLAY "
+                 "to a running X server.\n",
+                 display.constData(), wayland.constData(), platform.constData(),
+                 qUtf8Printable(what));
+    std::_Exit(1);
+}
+
+std::optional<QString> whyNoWindowCanShow()
+{
+    if (!QGuiApplication::primaryScreen())
+        return u"the window system has no screen"_s;
+    // It takes the window and calls it shown, but shows only what Vulkan draws.
+    if (QGuiApplication::platformName() == u"vkkhrdisplay")
+        return u"the vkkhrdisplay platform shows only Vulkan windows"_s;
+    return std::nullopt;
+}
+
+void openedWith(Launch::State &, QWidget &window)
+{
+    stage = Opened;
     whenOnScreen(window, [] { ::alarm(0); });
 }
+
+} // namespace system
 
 } // namespace afairesi::platform
 
@@ -156,9 +155,7 @@ namespace {
 class DestroyedWindows final : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    DestroyedWindows(std::function<void(QWidget &)> destroyed, QObject *parent)
-        : QObject(parent), m_destroyed(std::move(destroyed))
-    {}
+    explicit DestroyedWindows(Platform &platform) : QObject(&platform), m_platform(platform) {}
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
@@ -191,21 +188,22 @@ private:
             // Not inside Qt's reading of the server's events: the program may make and destroy
             // windows in answer.
             QMetaObject::invokeMethod(
-                window, [this, window] { m_destroyed(*window); }, Qt::QueuedConnection);
+                window, [this, window] { Q_EMIT m_platform.windowDestroyed(window); },
+                Qt::QueuedConnection);
         }
     }
 
-    std::function<void(QWidget &)> m_destroyed;
+    Platform &m_platform;
     QSet<xcb_window_t> m_gone; // X's window ids are not given out again while the program runs
 };
 
 } // namespace
 
-void whenTheSystemDestroysAWindow(std::function<void(QWidget &window)> destroyed)
+void Platform::hearDestroyedWindows()
 {
     if (QGuiApplication::platformName() != u"xcb")
         return; // a Wayland compositor only asks a client to close its window
-    qApp->installNativeEventFilter(new DestroyedWindows(std::move(destroyed), qApp));
+    qApp->installNativeEventFilter(new DestroyedWindows(*this));
 }
 
 } // namespace afairesi::platform

@@ -3,10 +3,10 @@
 // window (WM_SETTINGCHANGE).
 
 #include "platform.h"
+#include "system.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <windows.h>
 
 #ifndef SPI_GETCLIENTAREAANIMATION
@@ -16,8 +16,6 @@
 namespace afairesi::platform {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDesktop, "afairesi.desktop", QtInfoMsg)
 
 DesktopWishes askTheSystem()
 {
@@ -31,23 +29,15 @@ DesktopWishes askTheSystem()
     return {.lessMotion = !animations, .moreContrast = high};
 }
 
-class DesktopFollower : public QAbstractNativeEventFilter
+class DesktopFollower final : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    explicit DesktopFollower(std::function<void(DesktopWishes)> told) : m_told(std::move(told)) {}
+    DesktopFollower(QObject &parent, std::function<void(DesktopWishes)> told)
+        : QObject(&parent), m_told(std::move(told))
+    {}
 
-    // Tells what the desktop wishes the first time, and afterwards whenever it changes.
-    void tell()
-    {
-        const DesktopWishes wishes = askTheSystem();
-        if (m_toldOnce && wishes == m_last)
-            return;
-        m_toldOnce = true;
-        m_last = wishes;
-        qCDebug(lcDesktop, "less motion: %s, more contrast: %s", wishes.lessMotion ? "yes" : "no",
-                wishes.moreContrast ? "yes" : "no");
-        m_told(wishes);
-    }
+    // The platform tells it on, if it has changed.
+    void tell() { m_told(askTheSystem()); }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
@@ -55,31 +45,20 @@ public:
         // answered, and once.
         if (type == "windows_generic_MSG" &&
             static_cast<const MSG *>(message)->message == WM_SETTINGCHANGE)
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [this] { tell(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &DesktopFollower::tell, Qt::QueuedConnection);
         return false;
     }
 
 private:
     std::function<void(DesktopWishes)> m_told;
-    DesktopWishes m_last;
-    bool m_toldOnce = false;
 };
-
-DesktopFollower *follower = nullptr;
 
 } // namespace
 
-void followTheDesktop(std::function<void(DesktopWishes)> told)
+void Platform::askTheDesktop()
 {
-    if (follower)
-        return;
-    follower = new DesktopFollower(std::move(told));
+    auto *follower = new DesktopFollower(*this, [this](DesktopWishes wishes) { tell(wishes); });
     qApp->installNativeEventFilter(follower);
-    QObject::connect(qApp, &QObject::destroyed, [] {
-        delete follower;
-        follower = nullptr;
-    });
     follower->tell();
 }
 

@@ -21,10 +21,10 @@ void answer(qintptr *result, qintptr value)
         *result = value;
 }
 
-class SessionEnd : public QAbstractNativeEventFilter
+class SessionEnd final : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    std::function<void()> end;
+    explicit SessionEnd(Platform &platform) : QObject(&platform), m_platform(platform) {}
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *result) override
     {
@@ -37,37 +37,27 @@ public:
             return true;
         case WM_ENDSESSION:
             // Every top-level window is told; ending twice is ending once.
-            if (msg->wParam && end)
-                end();
+            if (msg->wParam)
+                Q_EMIT m_platform.endRequested();
             answer(result, 0);
             return true;
         default:
             return false;
         }
     }
-};
 
-SessionEnd *sessionEnd = nullptr;
+private:
+    Platform &m_platform;
+};
 
 } // namespace
 
 // Windows asks a program to end only through the messages of its windows, which are read in the
-// event loop; a program that does not answer is ended by Windows itself. Before the run there
-// is nothing to add.
-void endAtOnceWhenTheSystemAsks() {}
-
-void endWhenTheSystemAsks(std::function<void()> end)
+// event loop; a program that does not answer is ended by Windows itself. The filter installed
+// last is asked first, and keeps the message: the platform that listened last hears it.
+void Platform::hearTheEnd()
 {
-    if (!sessionEnd) {
-        sessionEnd = new SessionEnd;
-        qApp->installNativeEventFilter(sessionEnd);
-        QObject::connect(qApp, &QObject::destroyed, [] {
-            delete sessionEnd;
-            sessionEnd = nullptr;
-        });
-    }
-    // A later call hands the end of the session to its own end.
-    sessionEnd->end = std::move(end);
+    qApp->installNativeEventFilter(new SessionEnd(*this));
 }
 
 } // namespace afairesi::platform

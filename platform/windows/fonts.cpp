@@ -19,8 +19,6 @@ namespace afairesi::platform {
 
 namespace {
 
-std::vector<Face> wantedFaces;
-
 QString familyOf(const Face &face)
 {
     return QString::fromUtf8(face.family);
@@ -33,13 +31,12 @@ QString resourceOf(const Face &face)
 
 } // namespace
 
-bool useOnlyTheseFaces(std::span<const Face> faces)
+Faces::Faces(std::span<const Face> faces)
 {
     bool all = true;
-    wantedFaces.clear();
     for (const Face &face : faces) {
         if (QFile::exists(resourceOf(face))) {
-            wantedFaces.push_back(face);
+            m_toAdd.push_back(face);
         } else {
             qWarning("afairesi: the face %s %s is not built in; the system's fonts draw instead",
                      face.family, face.style);
@@ -50,14 +47,14 @@ bool useOnlyTheseFaces(std::span<const Face> faces)
     // outlines draw the windows alike on both systems. A platform named from outside stays.
     if (all && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-    return all;
+    m_only = all;
 }
 
-void addTheFacesToTheApplication()
+void Faces::addTo(QGuiApplication &) const
 {
-    if (wantedFaces.empty())
+    if (m_toAdd.empty())
         return;
-    for (const Face &face : wantedFaces) {
+    for (const Face &face : m_toAdd) {
         if (QFontDatabase::addApplicationFont(resourceOf(face)) < 0)
             qWarning("afairesi: the built-in face %s %s cannot be read", face.family, face.style);
     }
@@ -66,7 +63,7 @@ void addTheFacesToTheApplication()
     const QString fallback = familyOf(kFallbackFace);
     if (!QFontDatabase::hasFamily(fallback))
         return;
-    for (const Face &face : wantedFaces)
+    for (const Face &face : m_toAdd)
         if (familyOf(face) != fallback)
             QFont::insertSubstitution(familyOf(face), fallback);
 }

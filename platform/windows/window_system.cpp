@@ -2,8 +2,10 @@
 
 #include "on_screen.h"
 #include "platform.h"
+#include "system.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -14,60 +16,13 @@ using namespace Qt::StringLiterals;
 
 namespace afairesi::platform {
 
-namespace {
-
-// Until the window system is open, Qt's complaints about it are gathered; if it cannot be
-// opened at all (an unknown QT_QPA_PLATFORM), Qt would abort with advice to reinstall. Instead
-// the program says what is wrong and ends with status 1.
-QtMessageHandler qtHandler = nullptr;
-QString windowSystemTrouble;
-
-void whileOpening(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtFatalMsg) {
-        if (qstrncmp(context.category, "qt.qpa", 6) == 0)
-            windowSystemTrouble += u"\n  " + message;
-        else
-            qtHandler(type, context, message);
-        return;
-    }
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    std::fprintf(
-        stderr, "afairesi: cannot open a window here (QT_QPA_PLATFORM=\"%s\"):%s\n",
-        platform.constData(),
-        qUtf8Printable(windowSystemTrouble.isEmpty() ? u"\n  " + message : windowSystemTrouble));
-    std::_Exit(1);
-}
-
-} // namespace
-
 // A Windows session always has its window system.
 bool windowSystemNamed()
 {
     return true;
 }
 
-void beginOpeningTheWindowSystem()
-{
-    qtHandler = qInstallMessageHandler(whileOpening);
-}
-
-void endOpeningTheWindowSystem()
-{
-    qInstallMessageHandler(qtHandler);
-    if (!windowSystemTrouble.isEmpty()) // opened after all: what Qt said is still worth a word
-        qWarning("afairesi: the window system said:%s", qUtf8Printable(windowSystemTrouble));
-}
-
-} // namespace afairesi::platform
-
-namespace afairesi::platform {
-
 namespace {
-
-// A timer of the system's thread pool: it needs neither the event loop, which a stuck start
-// may never reach, nor a thread of the program's own.
-HANDLE firstWindowTimer = nullptr;
 
 void CALLBACK onNoWindowInTime(PVOID, BOOLEAN)
 {
@@ -78,35 +33,71 @@ void CALLBACK onNoWindowInTime(PVOID, BOOLEAN)
     ::ExitProcess(1);
 }
 
-void stopTheCountdown()
-{
-    if (!firstWindowTimer)
-        return;
-    // Waits for a callback already running; none runs once the window is on screen.
-    ::DeleteTimerQueueTimer(nullptr, firstWindowTimer, INVALID_HANDLE_VALUE);
-    firstWindowTimer = nullptr;
-}
-
 } // namespace
 
-void expectTheFirstWindowWithin(int seconds)
+// The countdown is a timer of the system's thread pool: it needs neither the event loop, which
+// a stuck start may never reach, nor a thread of the program's own.
+struct Launch::State
 {
-    stopTheCountdown();
-    ::CreateTimerQueueTimer(&firstWindowTimer, nullptr, onNoWindowInTime, nullptr,
-                            DWORD(seconds) * 1000, 0, WT_EXECUTEONLYONCE);
+    HANDLE countdown = nullptr;
+    QPointer<QObject> watching; // the first window, until it is on screen
+
+    void stopTheCountdown()
+    {
+        if (!countdown)
+            return;
+        // Waits for a callback already running; none runs once the window is on screen.
+        ::DeleteTimerQueueTimer(nullptr, countdown, INVALID_HANDLE_VALUE);
+        countdown = nullptr;
+    }
+
+    ~State()
+    {
+        delete watching.data();
+        stopTheCountdown();
+    }
+};
+
+Launch::Launch(std::chrono::seconds firstWindowWithin) : m_state(std::make_unique<State>())
+{
+    ::CreateTimerQueueTimer(&m_state->countdown, nullptr, onNoWindowInTime, nullptr,
+                            DWORD(std::chrono::milliseconds(firstWindowWithin).count()), 0,
+                            WT_EXECUTEONLYONCE);
 }
 
-void theFirstWindowIs(QWidget &window)
+Launch::~Launch() = default;
+Launch::Launch(Launch &&) noexcept = default;
+
+// Windows has no session bus to wait for.
+Opening Launch::openTheWindowSystem() &&
 {
-    whenOnScreen(window, stopTheCountdown);
+    return Opening(std::move(*this));
 }
 
-} // namespace afairesi::platform
+namespace system {
 
-namespace afairesi::platform {
+void cannotOpenAWindow(const QString &what)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    std::fprintf(stderr, "afairesi: cannot open a window here (QT_QPA_PLATFORM=\"%s\"):%s\n",
+                 platform.constData(), qUtf8Printable(what));
+    std::_Exit(1);
+}
+
+std::optional<QString> whyNoWindowCanShow()
+{
+    return std::nullopt;
+}
+
+void openedWith(Launch::State &launch, QWidget &window)
+{
+    launch.watching = whenOnScreen(window, [&launch] { launch.stopTheCountdown(); });
+}
+
+} // namespace system
 
 // Windows lets only the thread that made a window destroy it: another program can only ask it to
 // close (WM_CLOSE), which comes to the window's close box.
-void whenTheSystemDestroysAWindow(std::function<void(QWidget &window)>) {}
+void Platform::hearDestroyedWindows() {}
 
 } // namespace afairesi::platform

@@ -20,6 +20,7 @@ namespace afairesi::test {
 
 namespace {
 QtMessageHandler previousHandler = nullptr;
+std::optional<platform::Faces> keptFaces;
 
 // The offscreen platform cannot raise windows and says so at every Show; nothing else is hidden.
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -30,11 +31,18 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 }
 } // namespace
 
+void keepTheFaces(platform::Faces faces)
+{
+    keptFaces.emplace(std::move(faces));
+}
+
 void setUpApplication()
 {
+    if (!keptFaces)
+        qFatal("setUpApplication: the test's main did not set the program's faces up");
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(quietHandler);
-    startup::withTheApplication();
+    startup::withTheApplication(*qGuiApp, *keptFaces);
     useScreen(QRect(0, 0, 1024, 768));
 }
 

@@ -24,6 +24,8 @@ namespace afairesi::test {
 // The look of the program, for a test application made by AFAIRESI_TEST_MAIN, on a screen of
 // 1024 × 768, the smallest common screen that shows the windows whole at their layouts' places.
 void setUpApplication();
+// Keeps the program's faces, as AFAIRESI_TEST_MAIN makes them, for setUpApplication.
+void keepTheFaces(platform::Faces faces);
 
 // Makes the offscreen platform's one screen lie at geometry (all of it available to windows),
 // and gives the windows it makes from now on a frame 2 pixels wide, or none. Elsewhere it does
@@ -122,7 +124,7 @@ private:
 #define AFAIRESI_TEST_MAIN(TestObject)                                                             \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
-        afairesi::startup::beforeTheApplication();                                                 \
+        afairesi::test::keepTheFaces(afairesi::startup::beforeTheApplication());                   \
         QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject test;                                                                           \

@@ -34,15 +34,14 @@ Form2Controls::Form2Controls(Form2 &w)
 {}
 
 namespace {
-Navigation &started(Navigation &navigation)
+Form2 &started(Application &application)
 {
-    navigation.start();
-    return navigation;
+    return application.start();
 }
 } // namespace
 
 Program::Program(std::vector<float> draws)
-    : random(std::move(draws)), m_startControls(started(navigation).startWindow())
+    : random(std::move(draws)), m_startControls(started(application))
 {}
 
 Form1 &Program::exercise()

@@ -4,6 +4,7 @@
 // (a misspelt name does not build), and the whole program as main starts it, with End and
 // errors recorded.
 
+#include "application.h"
 #include "form1.h"
 #include "form2.h"
 #include "navigation.h"
@@ -53,7 +54,7 @@ struct Form2Controls
 };
 // clang-format on
 
-// The program as main starts it: the start window loaded and shown, the exercise window made
+// The program as main starts it (Application::start): the start window loaded and shown, the exercise window made
 // at the first press of the start button. End is counted and errors are recorded.
 class Program
 {
@@ -62,7 +63,9 @@ public:
 
     FixedRandomSource random;
     TestRun test;
-    Navigation navigation{test.run, random};
+    // Hears nothing of the machine: a test tells the platform's signals what the system would.
+    Application application{*qGuiApp, test.run, random, Application::Hearing::Nothing};
+    Navigation &navigation = application.navigation();
 
     Form2 &start() { return navigation.startWindow(); }
     Form1 &exercise();
