@@ -49,12 +49,12 @@ said() {
         tail -n 5 "$log" | sed 's/^/        /'
     done
 }
-# The buttons, each clicked at its middle (the layouts' places, in pixels).
-press_start() { click Form2 172 136; }       # «Α Ρ Χ Η»: 112, 112, 121 × 49
-press_end() { click Form2 516 136; }         # «Τ Ε Λ Ο Σ»: 456, 112, 121 × 49
-press_new_attempt() { click Form1 112 312; } # «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»: 40, 288, 145 × 49
-press_check() { click Form1 552 324; }       # «ΕΛΕΓΧΟΣ»: 480, 304, 145 × 41
-press_return() { click Form1 320 320; }      # «ΕΠΙΣΤΡΟΦΗ»: 272, 304, 97 × 33
+# The buttons, each clicked at its middle, where its window's layout puts it.
+press_start() { press Form2 Command1; }       # «Α Ρ Χ Η»
+press_end() { press Form2 Command2; }         # «Τ Ε Λ Ο Σ»
+press_new_attempt() { press Form1 Command1; } # «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»
+press_check() { press Form1 Command2; }       # «ΕΛΕΓΧΟΣ»
+press_return() { press Form1 Command3; }      # «ΕΠΙΣΤΡΟΦΗ»
 
 # at_layout_place WINDOW: its client area lies at the place its layout gives it, 186, 123.
 at_layout_place() {

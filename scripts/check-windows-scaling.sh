@@ -80,10 +80,6 @@ set_wish=build-windows-tests/tests/windows_desktop/set_wish.exe
 [[ -f $set_wish ]] || { echo "no $set_wish: scripts/build-windows.sh --tests builds it" >&2; exit 1; }
 stop_x
 
-# The design's places of the buttons clicked, in pixels at 100 %.
-start_button=(172 136)  # «Α Ρ Χ Η»: 112, 112, 121 × 49
-return_button=(320 320) # «ΕΠΙΣΤΡΟΦΗ»: 272, 304, 97 × 33
-
 # Arithmetic at the scale: times SCALE VALUE, rounded.
 times() { awk -v s="$1" -v v="$2" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 # framed WINDOW: a window manager has drawn a frame around it.
@@ -282,7 +278,7 @@ shoot_linux() {
     linux_pid=$!
     if within 20 shown Form2; then
         shoot_window Form2 linux
-        click Form2 "$(times "$1" "${start_button[0]}")" "$(times "$1" "${start_button[1]}")"
+        press Form2 Command1 "$1" # «Α Ρ Χ Η»
         within 10 shown Form1 && shoot_window Form1 linux
     fi
     kill "$linux_pid" 2>/dev/null || true
@@ -319,14 +315,14 @@ one_setting() {
     if shown Form2; then
         placed Form2 "start window" start/form2_layout.h "$scale" "$school"
         shoot_window Form2 windows
-        click Form2 "$(times "$scale" "${start_button[0]}")" "$(times "$scale" "${start_button[1]}")"
+        press Form2 Command1 "$scale"
         check "«Α Ρ Χ Η», clicked at its place times the scale, opens the exercise window" \
             within 10 shown Form1
     fi
     if shown Form1; then
         placed Form1 "exercise window" exercise/form1_layout.h "$scale" "$school"
         shoot_window Form1 windows
-        click Form1 "$(times "$scale" "${return_button[0]}")" "$(times "$scale" "${return_button[1]}")"
+        press Form1 Command3 "$scale"
         check "«ΕΠΙΣΤΡΟΦΗ», clicked at its place times the scale, brings the start window back" \
             within 10 eval 'shown Form2 && hidden Form1'
     fi

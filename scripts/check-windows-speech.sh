@@ -41,11 +41,11 @@ export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uiautomationcore=n" LANG=C.UTF-8 \
 failed=0
 # Under Wine a click moves the focus a moment after it: what is typed next waits for it.
 click_pause=0.3
-# The places of the controls clicked, in pixels (start/form2_layout.h, exercise/form1_layout.h).
-press_start() { click Form2 172 136; }      # «Α Ρ Χ Η»
-press_new_attempt() { click Form1 112 312; } # «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»
-press_check() { click Form1 552 324; }      # «ΕΛΕΓΧΟΣ»
-answer_box() { click Form1 552 252; }       # c: a click empties it
+# The controls clicked, each at its middle, where its window's layout puts it.
+press_start() { press Form2 Command1; }       # «Α Ρ Χ Η»
+press_new_attempt() { press Form1 Command1; } # «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»
+press_check() { press Form1 Command2; }       # «ΕΛΕΓΧΟΣ»
+answer_box() { press Form1 c; }               # a click empties it
 
 # What the program has raised: the notifications' texts, and the names that the focus reached.
 notifications() { sed -n 's/^notification\t//p' "$record" 2>/dev/null; }

@@ -86,7 +86,7 @@ for button in 'Αρχή' 'Τέλος'; do
     check "with the button «$button»" has "$start_tree" button "$button"
 done
 
-click Form2 172 136 # «Α Ρ Χ Η»
+press Form2 Command1 # «Α Ρ Χ Η»
 check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
 exercise_tree=$(wine /work/uia_tree.exe Form1 2>&1) || true
 indented <<<"$exercise_tree"
@@ -99,7 +99,7 @@ check "the answer box is an edit named «Υπόλοιπο»" has "$exercise_tree
 check "the sign between the numbers is a text named «μείον»" has "$exercise_tree" text 'μείον'
 
 # The focus as Tab moves it from the answer box, read by the client while the keys are pressed.
-click Form1 552 252 # the answer box
+press Form1 c # the answer box
 wine /work/uia_tree.exe --focus Form1 12 >"$work/focus.txt" 2>&1 &
 client=$!
 sleep 4 # the client is listening

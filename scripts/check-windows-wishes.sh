@@ -124,7 +124,7 @@ else
 fi
 
 echo "== a high-contrast theme, while the exercise window shows"
-click Form2 172 136 # «Α Ρ Χ Η»
+press Form2 Command1 # «Α Ρ Χ Η»
 check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
 sleep 0.5
 exercise_before=$(import -window "$(window_of Form1)" -depth 8 rgb:- | sha256sum)

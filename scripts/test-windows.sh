@@ -63,10 +63,6 @@ click_pause=0.3
 verdict_corner=(116 180)           # inside d, away from its text
 correct_tally=29x21+510+46         # inside Text2, within its bevel
 wrong_tally=29x21+574+46           # inside Text3
-answer=(552 252)                   # c
-new_attempt=(112 312)              # Command1
-check_answer=(552 324)             # Command2
-return_button=(320 320)            # Command3
 
 wine_session_run build-windows/afairesi.exe >"$work/round.log" 2>&1 &
 program=$!
@@ -74,18 +70,18 @@ running() { kill -0 "$program" 2>/dev/null; }
 
 check "the start window opens" within 30 shown Form2
 check "at the design's place: $start_place" eval '[[ $(place_of Form2) == "$start_place" ]]'
-click Form2 172 136 # «Α Ρ Χ Η»
+press Form2 Command1 # «Α Ρ Χ Η»
 check "«Α Ρ Χ Η» opens the exercise window" within 10 shown Form1
 check "at the design's place: $exercise_place" eval '[[ $(place_of Form1) == "$exercise_place" ]]'
 check "both tallies are empty" eval 'blank Form1 $correct_tally && blank Form1 $wrong_tally'
 
 # answer TEXT: a new try at the same subtraction, checked.
 answer_with() {
-    click Form1 "${answer[@]}" # the click empties the answer box
+    press Form1 c # the click empties the answer box
     xdotool type --delay 50 "$1"
-    click Form1 "${check_answer[@]}"
+    press Form1 Command2 # «ΕΛΕΓΧΟΣ»
 }
-click Form1 "${new_attempt[@]}"
+press Form1 Command1 # «ΝΕΑ ΠΡΟΣΠΑΘΕΙΑ»
 answer_with 11 # never the difference of 10 and a number from 0 to 10
 check "a wrong answer shows the red verdict" within 5 colour_is Form1 "${verdict_corner[@]}" "$red"
 check "and counts in the wrong tally alone" eval '! blank Form1 $wrong_tally && blank Form1 $correct_tally'
@@ -104,16 +100,16 @@ check "a right answer shows the green verdict" colour_is Form1 "${verdict_corner
 check "and counts in the right tally alone" eval '! blank Form1 $correct_tally && [[ $(box_of Form1 $wrong_tally) == "$before" ]]'
 tallies=$(box_of Form1 "$correct_tally")$(box_of Form1 "$wrong_tally")
 
-click Form1 "${return_button[@]}"
+press Form1 Command3 # «ΕΠΙΣΤΡΟΦΗ»
 check "«ΕΠΙΣΤΡΟΦΗ» goes back to the start window" within 10 eval 'shown Form2 && hidden Form1'
-click Form2 172 136
+press Form2 Command1
 check "«Α Ρ Χ Η» opens the exercise window again" within 10 shown Form1
 check "and the tallies are kept" within 5 eval '[[ $(box_of Form1 $correct_tally)$(box_of Form1 $wrong_tally) == "$tallies" ]]'
 
 wmctrl -c Form1 # the close box, through the window manager
 check "the exercise window's close box goes back to the start window" within 10 eval 'shown Form2 && hidden Form1'
 check "and the program runs on" running
-click Form2 172 136
+press Form2 Command1
 check "and the tallies are still kept" within 5 eval 'shown Form1 && [[ $(box_of Form1 $correct_tally)$(box_of Form1 $wrong_tally) == "$tallies" ]]'
 # Alt+F4 twice, 200 ms apart: the first closes the exercise window, the second reaches the
 # start window within the double-click's time and is taken as the same request.
@@ -143,7 +139,7 @@ ended_with_status_0 "the start window's close box ends the program"
 wine_session_run build-windows/afairesi.exe >"$work/session.log" 2>&1 &
 program=$!
 check "the program starts once more" within 30 shown Form2
-click Form2 172 136
+press Form2 Command1
 within 10 shown Form1 || true
 wine_session_run wineboot --end-session >/dev/null 2>&1 || true
 ended_with_status_0 "the end of the session ends the program"

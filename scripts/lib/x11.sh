@@ -21,6 +21,11 @@
 #   click TITLE X Y             a click at X, Y inside the window's client area; then a pause of
 #                               click_pause seconds (0 unless the script sets it: under Wine a
 #                               click's change of focus comes a moment after it)
+#   press TITLE CONTROL [SCALE] a click in the middle of the control named CONTROL (Command1,
+#                               c …) in the window's layout (start/form2_layout.h for Form2,
+#                               exercise/form1_layout.h for Form1), the window at SCALE (1)
+#   centre_of TITLE CONTROL [SCALE]
+#                               that middle, inside the window's client area: "X Y"
 #   pixel TITLE X Y             the colour of a pixel of the window, as RRGGBB
 #   box_of TITLE GEOMETRY       a box of the window (WxH+X+Y) as a checksum of its pixels
 #   cover / cover_is SUM / cover_is_not SUM
@@ -93,6 +98,29 @@ frame_of() {
 click() {
     xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1
     [[ $click_pause == 0 ]] || sleep "$click_pause"
+}
+# Where a control lies is read from its window's layout, whose boxes are in twips, at 15 twips
+# to the pixel.
+centre_of() {
+    local layout
+    case $1 in
+        Form1) layout=exercise/form1_layout.h ;;
+        Form2) layout=start/form2_layout.h ;;
+        *) return 1 ;;
+    esac
+    grep -o "\.name = \"$2\", *\.box = {[0-9, ]*}" "$layout" | sed 's/.*{/{/' |
+        awk -F'[{}, ]+' -v s="${3:-1}" '
+            { printf "%d %d\n", ($2 + $4 / 2) / 15 * s, ($3 + $5 / 2) / 15 * s; found = 1 }
+            END { exit !found }'
+}
+press() {
+    local at
+    if ! at=$(centre_of "$@"); then
+        echo "press: the layout of $1 has no control $2" >&2
+        return 1
+    fi
+    # shellcheck disable=SC2086 # x and y
+    click "$1" $at
 }
 pixel() {
     import -window "$(window_of "$1")" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
