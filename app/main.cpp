@@ -4,6 +4,7 @@
 #include "platform.h"
 #include "random_source.h"
 #include "run.h"
+#include "start_texts.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -24,26 +25,41 @@ void describe(QCoreApplication &app)
     app.setApplicationVersion(QString::fromLatin1(AFAIRESI_VERSION));
 }
 
+// The command line's options. Qt's texts of them are taken as they are made: in Greek once
+// Qt's own texts are (afairesi::Run::speakGreek).
+struct CommandLine
+{
+    CommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption())
+    {
+        parser.setApplicationDescription(QString::fromUtf16(afairesi::start::kTitle) +
+                                         u": ο μικρός μαθητής εξασκείται στην αφαίρεση."_s);
+    }
+    bool asksForText() const
+    {
+        return parser.isSet(help) || parser.isSet(u"help-all"_s) || parser.isSet(version);
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption help;
+    const QCommandLineOption version;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Αφαίρεση από το 10: a young pupil practises subtraction from 10."_s);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-
-    // Help and version are answered on the terminal, with or without a display. Other
-    // options are judged once the window system has taken its own (-platform, -display …).
+    // Help and version are answered on the terminal, in Greek, with or without a display.
+    // Other options are judged once the window system has taken its own (-platform,
+    // -display …), and a mistake in them is told in Greek too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    parser.parse(arguments);
-    if (parser.isSet(help) || parser.isSet(u"help-all"_s) || parser.isSet(version)) {
+    if (CommandLine first; first.parser.parse(arguments), first.asksForText()) {
         QCoreApplication textOnly(argc, argv);
         describe(textOnly);
-        parser.process(textOnly); // prints and exits
+        afairesi::Run::speakGreek();
+        CommandLine line;
+        line.parser.process(textOnly); // prints and exits
         return 0;
     }
     using namespace afairesi;
@@ -54,9 +70,9 @@ int main(int argc, char *argv[])
     platform::Opening opening = std::move(launch).openTheWindowSystem();
     QApplication app(argc, argv);
     describe(app);
-    parser.process(app);
-
     startup::withTheApplication(app, faces);
+    CommandLine().parser.process(app);
+
     Run run;
     ClockRandomSource random;
     Application application(app, run, random);

@@ -62,13 +62,18 @@ void MessageBoxReporter::report(QWidget &window, const MessageArea &area, const 
         announcer->sayOpened(message);
 }
 
-void Run::prepareApplication()
+void Run::speakGreek()
 {
     auto *greek = new QTranslator(qApp);
     if (greek->load(u":/i18n/qtbase_el.qm"_s))
         QCoreApplication::installTranslator(greek);
     else
         qWarning("afairesi: Qt's own texts stay in English: no Greek translation built in");
+}
+
+void Run::prepareApplication()
+{
+    speakGreek();
     // The application's font first: a widget or style made before it would load Qt's own
     // default face for nothing.
     QApplication::setFont(makeFont(kDefaultFont));

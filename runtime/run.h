@@ -55,6 +55,9 @@ public:
     // desktop's theme, Qt's own texts in Greek whatever the locale, lets a held key press only
     // once, and lets only End end the run. Call once, right after the application is made and before any window exists.
     static void prepareApplication();
+    // Qt's own texts in Greek, whatever the locale (part of prepareApplication): for an
+    // application that shows no window, such as the one that answers --help.
+    static void speakGreek();
 
     // reporter: who tells the pupil about run-time errors (the message box when null); it must
     // outlive the run. onEnd: what End does last (by default it leaves the event loop with
