@@ -4,7 +4,6 @@
 #include "platform.h"
 #include "random_source.h"
 #include "run.h"
-#include "start_texts.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -31,8 +30,7 @@ struct CommandLine
 {
     CommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
-        parser.setApplicationDescription(QString::fromUtf16(afairesi::start::kTitle) +
-                                         u": ο μικρός μαθητής εξασκείται στην αφαίρεση."_s);
+        parser.setApplicationDescription(QString::fromUtf8(AFAIRESI_SUMMARY) + u'.');
     }
     bool asksForText() const
     {

@@ -155,9 +155,15 @@ zip=$build/afairesi-$version-windows.zip
 rm -f "$zip"
 (cd "$package" && zip -q -X -9 "$root/$zip" afairesi.exe COPYING.txt THIRD-PARTY.txt)
 
+# The installer's picture: the finished snowman, cut to the welcome page's 164 × 314.
+picture=$build/installer-picture.bmp
+convert assets/pictures/snowman6.jpg -crop 154x295+108+0 +repage -resize '164x314!' \
+    -type TrueColor "BMP3:$picture"
+
 installer=$build/afairesi-$version-setup.exe
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPACKAGE="$(realpath "$package")" \
-    -DICON="$(realpath "$build/afairesi.ico")" -DOUTFILE="$(realpath -m "$installer")" \
+makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$(realpath "$build/product.nsh")" \
+    -DPACKAGE="$(realpath "$package")" -DICON="$(realpath "$build/afairesi.ico")" \
+    -DPICTURE="$(realpath "$picture")" -DOUTFILE="$(realpath -m "$installer")" \
     packaging/windows/installer.nsi
 
 for file in "$build/afairesi.exe" "$zip" "$installer"; do

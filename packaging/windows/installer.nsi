@@ -3,9 +3,14 @@
 ; «Αφαίρεση» to the Start menu with the program's icon, and lists an uninstaller among the
 ; system's apps. /S installs or uninstalls without asking anything.
 ;
-; makensis -INPUTCHARSET UTF8 -DVERSION=<version> -DPACKAGE=<folder> -DICON=<icon>
-;          -DOUTFILE=<installer> installer.nsi
-; where <folder> holds afairesi.exe, COPYING.txt and THIRD-PARTY.txt (scripts/build-windows.sh).
+; makensis -INPUTCHARSET UTF8 -DPRODUCT=<product.nsh> -DPACKAGE=<folder> -DICON=<icon>
+;          -DPICTURE=<bitmap> -DOUTFILE=<installer> installer.nsi
+; where <product.nsh> names the program and its version (made by the build from the one place
+; that holds them), <folder> holds afairesi.exe, COPYING.txt and THIRD-PARTY.txt, and
+; <bitmap> is the welcome and finish pages' picture, 164 × 314 (scripts/build-windows.sh).
+;
+; Its pages speak of the program in Greek of their own: NSIS's stock Greek puts the program's
+; name in quotes where Greek grammar wants its genitive («της Αφαίρεσης»).
 
 Unicode true
 Target amd64-unicode
@@ -13,12 +18,17 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
 
-!define APP_NAME "Αφαίρεση"
+!include "${PRODUCT}"
 !define APP_KEY "afairesi"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_KEY}"
 
 Name "${APP_NAME}"
+Caption "Εγκατάσταση της Αφαίρεσης"
+UninstallCaption "Απεγκατάσταση της Αφαίρεσης"
+BrandingText "${APP_NAME} ${VERSION}"
 OutFile "${OUTFILE}"
+; The files keep no date of the build machine's, so that the same source makes the same bytes.
+SetDateSave off
 InstallDir "$LOCALAPPDATA\Programs\Afairesi"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails nevershow
@@ -27,19 +37,37 @@ ShowUninstDetails nevershow
 !include "MUI2.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURE}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${PICTURE}"
 !define MUI_ABORTWARNING
+!define MUI_ABORTWARNING_TEXT "Να σταματήσει η εγκατάσταση της Αφαίρεσης;"
+!define MUI_WELCOMEPAGE_TITLE "Καλώς ήρθατε στην εγκατάσταση της Αφαίρεσης"
+!define MUI_WELCOMEPAGE_TEXT "${APP_SUMMARY}.$\r$\n$\r$\nΗ Αφαίρεση εγκαθίσταται μόνο για εσάς, χωρίς δικαιώματα διαχειριστή, και δεν χρειάζεται σύνδεση στο διαδίκτυο."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Η Αφαίρεση θα εγκατασταθεί στον παρακάτω φάκελο. Μπορείτε να διαλέξετε και άλλον."
+!define MUI_FINISHPAGE_TITLE "Η Αφαίρεση εγκαταστάθηκε"
+!define MUI_FINISHPAGE_TEXT "Θα τη βρείτε στο μενού «Έναρξη»."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\afairesi.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Άνοιγμα της Αφαίρεσης τώρα"
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Η Αφαίρεση θα αφαιρεθεί από τον παρακάτω φάκελο."
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_HEADER_SUBTEXT "Επιλέξτε τον φάκελο όπου θα εγκατασταθεί η Αφαίρεση."
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_HEADER_SUBTEXT "Η Αφαίρεση εγκαθίσταται· περιμένετε λίγο."
+!define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "Η Αφαίρεση εγκαταστάθηκε."
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_HEADER_TEXT "Απεγκατάσταση της Αφαίρεσης"
+!define MUI_PAGE_HEADER_SUBTEXT "Η Αφαίρεση θα αφαιρεθεί από τον υπολογιστή σας."
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_HEADER_TEXT "Απεγκατάσταση της Αφαίρεσης"
+!define MUI_PAGE_HEADER_SUBTEXT "Η Αφαίρεση απεγκαθίσταται· περιμένετε λίγο."
+!define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "Η Αφαίρεση απεγκαταστάθηκε."
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Greek"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=${LANG_GREEK} "ProductName" "${APP_NAME}"
-VIAddVersionKey /LANG=${LANG_GREEK} "FileDescription" "${APP_NAME}"
+VIAddVersionKey /LANG=${LANG_GREEK} "FileDescription" "Εγκατάσταση: ${APP_SUMMARY}"
 VIAddVersionKey /LANG=${LANG_GREEK} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GREEK} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GREEK} "LegalCopyright" "GPL-3.0-or-later"
