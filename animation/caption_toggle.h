@@ -7,18 +7,45 @@
 // Where the desktop asks for less motion, the text holds still: the timer is off and the
 // display shows the first text until the desktop no longer asks.
 
+#include "label.h"
+#include "text_box.h"
 #include "timer.h"
 
-#include <QWidget>
+#include <concepts>
 
 namespace afairesi {
 
-class CaptionToggle
+// The controls whose text alternates: a label (its Caption) or a text box (its Text). A toggle
+// of any other kind of control does not build.
+template <typename Control>
+concept AlternatingText = std::same_as<Control, Label> || std::same_as<Control, TextBox>;
+
+// The text of a label (its Caption) or of a text box (its Text).
+inline QString textOf(const Label &label)
+{
+    return label.Caption();
+}
+inline QString textOf(const TextBox &box)
+{
+    return box.Text();
+}
+inline void setTextOf(Label &label, const QString &text)
+{
+    label.setCaption(text);
+}
+inline void setTextOf(TextBox &box, const QString &text)
+{
+    box.setText(text);
+}
+
+// Display is the kind of the display and of its two sources.
+template <AlternatingText Display> class CaptionToggle
 {
 public:
-    // display, first and second are labels (their Caption) or text boxes (their Text); timer
-    // is the one whose ticks the window hands to Tick.
-    CaptionToggle(QWidget &display, const QWidget &first, const QWidget &second, Timer &timer);
+    // timer is the one whose ticks the window hands to Tick.
+    CaptionToggle(Display &display, const Display &first, const Display &second, Timer &timer)
+        : m_display(display), m_first(first), m_second(second), m_timer(timer)
+    {}
 
     void Tick();
 
@@ -32,17 +59,17 @@ public:
     bool showsSecondNext() const { return m_secondNext; }
 
 private:
-    void show(const QWidget &source);
+    void show(const Display &source);
 
-    QWidget &m_display;
-    const QWidget &m_first;
-    const QWidget &m_second;
+    Display &m_display;
+    const Display &m_first;
+    const Display &m_second;
     Timer &m_timer;
     bool m_secondNext = false;
 };
 
-// The text of a label (Caption) or a text box (Text).
-QString textOf(const QWidget &control);
-void setTextOf(QWidget &control, const QString &text);
+// Built once, in caption_toggle.cpp, for each kind.
+extern template class CaptionToggle<Label>;
+extern template class CaptionToggle<TextBox>;
 
 } // namespace afairesi

@@ -89,7 +89,7 @@ private:
                               images({"Image9", "Image10", "Image11", "Image12", "Image13",
                                       "Image14", "Image15", "Image16", "Image17"}),
                               Timer2, &control<Image>("Image10")};
-    CaptionToggle credit{Label3, Label4, Label5, Timer3};
+    CaptionToggle<Label> credit{Label3, Label4, Label5, Timer3};
 };
 
 } // namespace afairesi

@@ -1,52 +1,64 @@
 #include "kept_renderings.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace afairesi {
 
 namespace {
-// Enough for a control that alternates between two texts.
-constexpr std::size_t kCapacity = 2;
+// The style sheets that reach a widget: the application's, and those of the widget and of every
+// widget it lies in. Their rules may draw it, and they need not change its font or colours.
+std::size_t styleSheetsOf(const QWidget &widget)
+{
+    std::size_t seen = qHash(qApp->styleSheet());
+    for (const QWidget *w = &widget; w; w = w->parentWidget())
+        seen = qHashMulti(seen, w->styleSheet());
+    return seen;
+}
 } // namespace
 
-const KeptRenderings::Rendering *KeptRenderings::find(const QString &text) const
+WidgetLook WidgetLook::of(const QWidget &widget)
 {
-    if (m_kept.empty()) // the most common case: a control whose text does not alternate
-        return nullptr;
-    const bool active = m_control.isActiveWindow();
-    const qreal scale = m_control.devicePixelRatioF();
-    for (const Rendering &kept : m_kept)
-        if (kept.text == text && kept.active == active && kept.pixels.devicePixelRatio() == scale)
-            return &kept;
-    return nullptr;
+    // The state as the style is told it.
+    QStyleOption option;
+    option.initFrom(&widget);
+    const QPalette &palette = widget.palette();
+    return {
+        .size = widget.size(),
+        .scale = widget.devicePixelRatioF(),
+        .font = widget.font(),
+        .palette = palette.cacheKey(),
+        .colourGroup = int(palette.currentColorGroup()),
+        .state = option.state.toInt(),
+        .direction = int(widget.layoutDirection()),
+        .style = widget.style(),
+        .styleSheets = styleSheetsOf(widget),
+        .contents = widget.contentsMargins(),
+        .foreground = int(widget.foregroundRole()),
+        .background = int(widget.backgroundRole()),
+        .filled = widget.autoFillBackground(),
+    };
 }
 
-void KeptRenderings::keep(const QString &text)
+namespace detail {
+
+QPixmap render(QWidget &control)
 {
-    if (find(text))
-        return;
-    const qreal scale = m_control.devicePixelRatioF();
-    QPixmap pixels(m_control.size() * scale);
+    const qreal scale = control.devicePixelRatioF();
+    QPixmap pixels(control.size() * scale);
     pixels.setDevicePixelRatio(scale);
-    m_rendering = true;
-    m_control.render(&pixels);
-    m_rendering = false;
-    if (m_kept.size() == kCapacity)
-        m_kept.erase(m_kept.begin());
-    m_kept.push_back({text, m_control.isActiveWindow(), std::move(pixels)});
+    control.render(&pixels);
+    return pixels;
 }
 
-bool KeptRenderings::paint(const QString &text) const
+void paintPicture(QWidget &control, const QPixmap &pixels)
 {
-    if (m_rendering)
-        return false;
-    const Rendering *kept = find(text);
-    if (!kept)
-        return false;
-    QPainter painter(&m_control);
-    painter.drawPixmap(0, 0, kept->pixels);
-    return true;
+    QPainter painter(&control);
+    painter.drawPixmap(0, 0, pixels);
 }
+
+} // namespace detail
 
 } // namespace afairesi

@@ -65,72 +65,71 @@ Label::Label(QWidget *parent) : QLabel(parent)
     setContentsMargins(0, kTextInset, 0, 0); // the caption starts near the top of the box
 }
 
-void Label::forget()
+Label::Where Label::where() const
 {
-    m_kept.forget();
-    m_placement.reset();
+    return {
+        .caption = text(),
+        .font = font(),
+        .contents = contentsRect(),
+        .inside = rect().marginsRemoved(m_border),
+        .flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                 (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight,
+        .alike = m_alike,
+    };
+}
+
+Label::Look Label::look() const
+{
+    return {
+        .widget = WidgetLook::of(*this),
+        .where = where(),
+        .alignment = alignment().toInt(),
+        .interaction = textInteractionFlags().toInt(),
+        .textFormat = int(textFormat()),
+        .indent = indent(),
+        .margin = margin(),
+        .frameStyle = frameStyle(),
+        .lineWidth = lineWidth(),
+        .midLineWidth = midLineWidth(),
+    };
+}
+
+void Label::keepRendering()
+{
+    m_kept.keep([this] { return look(); });
 }
 
 void Label::placeAlike(const QStringList &captions)
 {
-    if (captions == m_alike)
-        return;
     m_alike = captions;
-    forget();
-}
-
-void Label::setAlignment(Qt::Alignment alignment)
-{
-    QLabel::setAlignment(alignment);
-    forget();
 }
 
 void Label::setBorder(const QMargins &border)
 {
     m_border = border;
-    forget();
     update();
 }
 
-void Label::changeEvent(QEvent *event)
+const Label::Placement &Label::placement(const Where &where) const
 {
-    forget(); // the font, the colours, the style, the margins …
-    QLabel::changeEvent(event);
-}
-
-void Label::resizeEvent(QResizeEvent *event)
-{
-    forget();
-    QLabel::resizeEvent(event);
-}
-
-int Label::drawFlags() const
-{
-    // As QLabel draws a plain caption.
-    return int(QStyle::visualAlignment(layoutDirection(), alignment())) |
-           (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
-}
-
-const Label::Placement &Label::placement() const
-{
-    const QString caption = text();
-    if (m_placement && m_placement->caption == caption)
-        return *m_placement;
-    const QRectF inside = QRectF(rect().marginsRemoved(m_border));
-    QFont font = this->font();
-    Placement placed{caption, {}, font.pixelSize()};
+    if (m_placement && m_placement->first == where)
+        return m_placement->second;
+    const QString &caption = where.caption;
+    const QRectF inside(where.inside);
+    QFont font = where.font;
+    Placement placed{{}, font.pixelSize()};
     for (;;) {
-        const QRectF ink = inkOf(caption, font, contentsRect(), drawFlags());
+        const QRectF ink = inkOf(caption, font, where.contents, where.flags);
         if (ink.isEmpty())
             break;
         const auto across = moveInto(ink.left(), ink.right(), inside.left(), inside.right());
         const auto down = moveInto(ink.top(), ink.bottom(), inside.top(), inside.bottom());
         if (across && down) {
             placed.shift = QPoint(*across, *down);
-            if (m_alike.contains(caption)) {
+            if (where.alike.contains(caption)) {
                 QRectF all;
-                for (const QString &other : m_alike)
-                    all |= inkOf(other, font, contentsRect(), drawFlags());
+                for (const QString &other : where.alike)
+                    all |= inkOf(other, font, where.contents, where.flags);
                 if (const auto together =
                         moveInto(all.top(), all.bottom(), inside.top(), inside.bottom()))
                     placed.shift.setY(*together);
@@ -142,25 +141,26 @@ const Label::Placement &Label::placement() const
         font.setPixelSize(font.pixelSize() - 1);
         placed.pixelSize = font.pixelSize();
     }
-    m_placement = placed;
-    return *m_placement;
+    m_placement.emplace(where, placed);
+    return m_placement->second;
 }
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (m_kept.paint(text()))
+    if (m_kept.paint([this] { return look(); }))
         return;
-    const Placement &placed = placement();
-    if (placed.shift.isNull() && placed.pixelSize == font().pixelSize()) {
+    const Where where = this->where();
+    const Placement &placed = placement(where);
+    if (placed.shift.isNull() && placed.pixelSize == where.font.pixelSize()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    QFont font = this->font();
+    QFont font = where.font;
     font.setPixelSize(placed.pixelSize);
     painter.setFont(font);
-    style()->drawItemText(&painter, contentsRect().translated(placed.shift), drawFlags(), palette(),
-                          isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&painter, where.contents.translated(placed.shift), where.flags, palette(),
+                          isEnabled(), where.caption, foregroundRole());
 }
 
 } // namespace afairesi

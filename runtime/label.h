@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMargins>
 #include <optional>
+#include <utility>
 
 namespace afairesi {
 
@@ -27,11 +28,7 @@ public:
 
     // Keeps a rendering of the caption the label shows now (see KeptRenderings), for a label
     // whose caption alternates.
-    void keepRendering() { m_kept.keep(text()); }
-
-    // Where the caption lies in the label. Qt tells a label of no such change, so it goes
-    // through the label, which forgets its kept renderings.
-    void setAlignment(Qt::Alignment alignment);
+    void keepRendering();
 
     // How far a border drawn over the label's edges (lines along them) reaches into it; the
     // caption's ink keeps inside.
@@ -47,27 +44,49 @@ public:
     static constexpr int kSmallestPixelSize = 6;
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Where the caption lies in the label: all that its placement depends on.
+    struct Where
+    {
+        QString caption;
+        QFont font;
+        QRect contents; // where the layout puts the caption
+        QRect inside;   // inside the border
+        int flags;      // as QLabel draws the caption
+        QStringList alike;
+        bool operator==(const Where &) const = default;
+    };
+    Where where() const;
+
+    // What the label's picture depends on: where its caption lies, and everything else it is
+    // drawn by.
+    struct Look
+    {
+        WidgetLook widget;
+        Where where;
+        uint alignment, interaction;
+        int textFormat, indent, margin;
+        int frameStyle, lineWidth, midLineWidth;
+        bool operator==(const Look &) const = default;
+    };
+    Look look() const;
+
     // Where a caption is drawn: moved by shift from where the layout puts it, at pixelSize.
     struct Placement
     {
-        QString caption;
         QPoint shift;
         int pixelSize = 0;
     };
-    const Placement &placement() const;
-    int drawFlags() const;
-    void forget();
+    const Placement &placement(const Where &where) const;
 
-    KeptRenderings m_kept{*this};
+    KeptRenderings<Look> m_kept{*this};
     ControlColours m_colours{*this, QPalette::WindowText, QPalette::Window};
     QMargins m_border;
-    mutable std::optional<Placement> m_placement; // of the caption drawn last
     QStringList m_alike;
+    // The placement of the caption drawn last, and where it was found for.
+    mutable std::optional<std::pair<Where, Placement>> m_placement;
 };
 
 } // namespace afairesi

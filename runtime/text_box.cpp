@@ -2,8 +2,11 @@
 
 #include "bevel.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
@@ -89,10 +92,8 @@ bool TextBox::event(QEvent *event)
     // Polish comes before the box is first shown or drawn off screen; ShowToParent when a
     // hidden box is shown. From then on the box shows its text, and lays it out.
     if ((event->type() == QEvent::Polish || event->type() == QEvent::ShowToParent) && !isHidden() &&
-        echoMode() == QLineEdit::NoEcho) {
+        echoMode() == QLineEdit::NoEcho)
         QLineEdit::setEchoMode(QLineEdit::Normal);
-        m_kept.forget();
-    }
     return QLineEdit::event(event);
 }
 
@@ -101,42 +102,36 @@ void TextBox::setText(const QString &text)
     QLineEdit::setText(text.first(wholeCharactersWithin(text, kLongestText)));
 }
 
+TextBox::Look TextBox::look() const
+{
+    return {
+        .widget = WidgetLook::of(*this),
+        .shown = displayText(),
+        .placeholder = placeholderText(),
+        .alignment = alignment().toInt(),
+        .textMargins = textMargins(),
+        .frame = hasFrame(),
+        .readOnly = isReadOnly(),
+        .clearButton = isClearButtonEnabled(),
+    };
+}
+
+bool TextBox::showsWhole() const
+{
+    // QLineEdit keeps two pixels of its own on either side of the text, and one for the caret.
+    constexpr qreal kRoom = 8;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect inside = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                             .marginsRemoved(textMargins());
+    return QFontMetricsF(font()).horizontalAdvance(displayText()) + kRoom <= inside.width();
+}
+
 void TextBox::keepRendering()
 {
     if (!paintsItself())
-        m_kept.keep(text());
-}
-
-void TextBox::setAlignment(Qt::Alignment alignment)
-{
-    QLineEdit::setAlignment(alignment);
-    m_kept.forget();
-}
-
-void TextBox::setTextMargins(int left, int top, int right, int bottom)
-{
-    QLineEdit::setTextMargins(left, top, right, bottom);
-    m_kept.forget();
-}
-
-void TextBox::changeEvent(QEvent *event)
-{
-    m_kept.forget(); // the font, the colours, the style, the enabled state …
-    QLineEdit::changeEvent(event);
-}
-
-void TextBox::resizeEvent(QResizeEvent *event)
-{
-    m_kept.forget();
-    QLineEdit::resizeEvent(event);
-}
-
-// With the focus the pupil may move the caret, select and scroll the text: the box starts
-// afresh once the focus has gone.
-void TextBox::focusInEvent(QFocusEvent *event)
-{
-    m_kept.forget();
-    QLineEdit::focusInEvent(event);
+        m_kept.keep([this] { return look(); }, [this] { return showsWhole(); });
 }
 
 Bgr TextBox::BackColor() const
@@ -150,7 +145,7 @@ Bgr TextBox::BackColor() const
 
 void TextBox::paintEvent(QPaintEvent *event)
 {
-    if (!paintsItself() && m_kept.paint(text()))
+    if (!paintsItself() && m_kept.paint([this] { return look(); }))
         return;
     QLineEdit::paintEvent(event); // the box's colour and its text, inside the border
     QPainter painter(this);

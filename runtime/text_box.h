@@ -48,13 +48,10 @@ public:
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
     // Keeps a rendering of the text the box shows now (see KeptRenderings), for a box whose
-    // text alternates. While the box has the keyboard focus or a selection it paints itself.
+    // text alternates. While the box has the keyboard focus or a selection it paints itself,
+    // and a text that runs past the box is never kept: QLineEdit scrolls it by where the caret
+    // has been, which no look of the box tells.
     void keepRendering();
-
-    // Where the text lies in the box. Qt tells a box of no such change, so these go through the
-    // box, which forgets its kept renderings.
-    void setAlignment(Qt::Alignment alignment);
-    void setTextMargins(int left, int top, int right, int bottom);
 
 Q_SIGNALS:
     void Click();
@@ -64,9 +61,6 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -74,10 +68,26 @@ protected:
 private:
     bool paintsItself() const { return hasFocus() || hasSelectedText(); }
 
+    // What the box's picture depends on, while it does not paint itself: the text it shows
+    // (its echo of the text), and everything it is drawn by. The caret is not drawn, and a
+    // whole text lies where its alignment puts it, wherever the caret is.
+    struct Look
+    {
+        WidgetLook widget;
+        QString shown, placeholder;
+        uint alignment;
+        QMargins textMargins;
+        bool frame, readOnly, clearButton;
+        bool operator==(const Look &) const = default;
+    };
+    Look look() const;
+    // Whether the box shows all of its text, with room to spare.
+    bool showsWhole() const;
+
     class EntryRule;
     EntryRule *m_rule;
     QString m_held; // the text the box took last
-    KeptRenderings m_kept{*this};
+    KeptRenderings<Look> m_kept{*this};
     ControlColours m_colours{*this, QPalette::Text, QPalette::Base,
                              ControlColours::Selection::Drawn};
     bool m_pressedInside = false;

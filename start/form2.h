@@ -17,7 +17,7 @@ public:
     explicit Form2(Run &run);
 
     const FrameAnimation &slideshowAnimation() const { return slideshow; }
-    const CaptionToggle &bandToggle() const { return band; }
+    const CaptionToggle<TextBox> &bandToggle() const { return band; }
 
     // Makes every cover ready for its display ahead of time; the navigation runs it while the
     // pupil looks at the first cover.
@@ -65,7 +65,7 @@ private:
     Timer &Timer2 = control<Timer>("Timer2");
 
     FrameAnimation slideshow{c, images({"a", "b", "d"}), Timer1};
-    CaptionToggle band{Text4, Text2, Text3, Timer2};
+    CaptionToggle<TextBox> band{Text4, Text2, Text3, Timer2};
 
     QTimer m_justBack;
 };

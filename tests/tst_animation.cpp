@@ -13,7 +13,9 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
+#include <concepts>
 #include <memory>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -53,45 +55,132 @@ protected:
     }
 };
 
-// What may change in how an alternating text looks, besides the text.
-enum class Change { Font, Colours, Size, Alignment, Margins, Disabled, StyleSheet };
+// What may change in how an alternating text looks, besides the text. Qt's own setters are
+// called through the base class, as code that knows the control only as a QLabel or a
+// QLineEdit calls them; some of them tell the control of no change.
+enum class Change {
+    Font,
+    Colours,
+    TextRole,
+    Size,
+    Alignment,
+    Margins,
+    Indent,
+    Border,
+    RightToLeft,
+    EchoMode,
+    Disabled,
+    StyleSheet,
+    WindowStyleSheet,
+};
 
-void change(QWidget &control, Change what)
+template <AlternatingText Display> void change(Display &control, Change what)
 {
-    auto *box = qobject_cast<TextBox *>(&control);
-    auto *label = qobject_cast<Label *>(&control);
+    constexpr bool box = std::same_as<Display, TextBox>;
+    using QtBase = std::conditional_t<box, QLineEdit, QLabel>;
+    QtBase &base = control;
     switch (what) {
     case Change::Font:
-        control.setFont(makeFont(form1::kCorsiva20BoldItalic));
+        base.setFont(makeFont(form1::kCorsiva20BoldItalic));
         break;
     case Change::Colours: {
-        QPalette pal = control.palette();
+        QPalette pal = base.palette();
         pal.setColor(box ? QPalette::Text : QPalette::WindowText, Qt::red);
-        control.setPalette(pal);
+        base.setPalette(pal);
         break;
     }
+    case Change::TextRole:
+        base.setForegroundRole(QPalette::Link);
+        break;
     case Change::Size:
-        control.resize(control.width() + 60, control.height());
+        base.resize(base.width() + 60, base.height());
         break;
     case Change::Alignment:
-        if (box)
-            box->setAlignment(Qt::AlignRight);
-        else
-            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        base.setAlignment(Qt::AlignRight | Qt::AlignTop);
         break;
     case Change::Margins:
-        if (box)
-            box->setTextMargins(30, 8, 2, 2);
+        if constexpr (box)
+            base.setTextMargins(30, 8, 2, 2);
         else
-            label->setContentsMargins(30, 8, 0, 0);
+            base.setContentsMargins(30, 8, 0, 0);
+        break;
+    case Change::Indent:
+        if constexpr (!box)
+            base.setIndent(40);
+        break;
+    case Change::Border:
+        if constexpr (!box)
+            control.setBorder(QMargins(40, 0, 0, 0));
+        break;
+    case Change::RightToLeft:
+        base.setLayoutDirection(Qt::RightToLeft);
+        break;
+    case Change::EchoMode:
+        if constexpr (box)
+            base.setEchoMode(QLineEdit::Password);
         break;
     case Change::Disabled:
-        control.setEnabled(false);
+        base.setEnabled(false);
         break;
     case Change::StyleSheet:
-        control.setStyleSheet(u"color: green"_s);
+        base.setStyleSheet(u"color: green"_s);
+        break;
+    case Change::WindowStyleSheet: // one the window has had from the start (followsTheChange)
+        base.window()->setStyleSheet(u"QLabel, QLineEdit { border: 3px solid green }"_s);
         break;
     }
+}
+
+// Only a label or a text box alternates its text, between sources of its own kind: a toggle of
+// any other control, or of sources of another kind, does not build.
+template <typename Control>
+concept Toggles = requires(Control &control, Timer &timer)
+{
+    typename CaptionToggle<Control>;
+    CaptionToggle(control, control, control, timer);
+};
+static_assert(Toggles<Label> && Toggles<TextBox>);
+static_assert(!Toggles<QLabel> && !Toggles<QLineEdit> && !Toggles<MultiLineTextBox> &&
+              !Toggles<CommandButton> && !Toggles<Image>);
+static_assert(!std::constructible_from<CaptionToggle<Label>, Label &, const TextBox &,
+                                       const TextBox &, Timer &>);
+static_assert(!std::constructible_from<CaptionToggle<TextBox>, const TextBox &, const TextBox &,
+                                       const TextBox &, Timer &>);
+
+// A toggle's display beside a plain control of the same kind, on a shown window: after a change
+// of look, the display's next tick paints what the control itself would paint, no stale
+// rendering of the text before the change.
+template <AlternatingText Display> void followsTheChange(Change what)
+{
+    QWidget window;
+    window.resize(400, 200);
+    if (what == Change::WindowStyleSheet)
+        window.setStyleSheet(u"QLabel, QLineEdit { border: 1px solid green }"_s);
+    auto make = [&](bool hidden) -> Display & {
+        auto *control = new Display(&window);
+        control->setGeometry(0, hidden ? 100 : 0, 200, 40);
+        control->setFont(makeFont(form2::kPalatino14Bold));
+        control->setVisible(!hidden);
+        return *control;
+    };
+    Display &display = make(false), &plain = make(false), &first = make(true), &second = make(true);
+    plain.move(0, 50);
+    setTextOf(first, QStringLiteral("Καλή αρχή"));
+    setTextOf(second, QStringLiteral("www"));
+    window.show();
+    Timer timer(&window, 3000);
+    CaptionToggle toggle(display, first, second, timer);
+    toggle.Tick();
+    const QImage before = display.grab().toImage();
+    toggle.Tick(); // both texts kept
+
+    change(display, what);
+    change(plain, what);
+    toggle.Tick(); // the first text again
+    setTextOf(plain, textOf(display));
+    const QImage after = display.grab().toImage();
+    QCOMPARE(after, plain.grab().toImage());
+    QVERIFY(after != before); // the change shows
 }
 } // namespace
 
@@ -273,58 +362,75 @@ private Q_SLOTS:
         QCOMPARE(textsPaintedBy(display), 0);
     }
 
+    // A text that runs past the box is scrolled by where the caret has been, which no look of
+    // the box tells: the display paints such texts as a plain box paints them after the same
+    // texts, tick after tick.
+    void captionToggleRunningPastTheBox()
+    {
+        QWidget window;
+        window.resize(400, 100);
+        TextBox display(&window), first(&window), second(&window), plain(&window);
+        for (TextBox *box : {&display, &plain}) {
+            box->setGeometry(0, box == &plain ? 50 : 0, 120, 40);
+            box->setFont(makeFont(form2::kPalatino14Bold));
+            box->setAlignment(Qt::AlignCenter);
+        }
+        first.setText(QStringLiteral("Καλή αρχή σε όλους"));
+        second.setText(QStringLiteral("www.example.org/afairesi"));
+        first.hide();
+        second.hide();
+        window.show();
+        Timer timer(&window, 3000);
+        CaptionToggle toggle(display, first, second, timer);
+        for (int tick = 0; tick < 4; ++tick) {
+            toggle.Tick();
+            plain.setText(display.Text());
+            QCOMPARE(display.grab().toImage(), plain.grab().toImage());
+        }
+    }
+
     // Whatever else changes in how the display looks, its next tick paints what the control
     // itself would paint: no stale rendering of the text before the change.
     void keptRenderingsFollowEveryChangeOfLook_data()
     {
         QTest::addColumn<bool>("label");
         QTest::addColumn<Change>("what");
-        const std::pair<const char *, Change> changes[] = {
+        enum Kinds { Both, LabelOnly, TextBoxOnly };
+        struct Row
+        {
+            const char *name;
+            Change what;
+            Kinds kinds = Both;
+        };
+        const Row changes[] = {
             {"font", Change::Font},
             {"colours", Change::Colours},
+            {"text colour role", Change::TextRole, LabelOnly},
             {"size", Change::Size},
             {"alignment", Change::Alignment},
             {"margins", Change::Margins},
+            {"indent", Change::Indent, LabelOnly},
+            {"border", Change::Border, LabelOnly},
+            {"right to left", Change::RightToLeft, LabelOnly},
+            {"echo mode", Change::EchoMode, TextBoxOnly},
             {"disabled", Change::Disabled},
             {"style sheet", Change::StyleSheet},
+            {"window's style sheet", Change::WindowStyleSheet},
         };
         for (const bool label : {false, true})
-            for (const auto &[name, what] : changes)
-                QTest::addRow("%s, %s", label ? "label" : "text box", name) << label << what;
+            for (const Row &row : changes)
+                if (row.kinds == Both || (row.kinds == LabelOnly) == label)
+                    QTest::addRow("%s, %s", label ? "label" : "text box", row.name)
+                        << label << row.what;
     }
     void keptRenderingsFollowEveryChangeOfLook()
     {
         QFETCH(bool, label);
         QFETCH(Change, what);
-        QWidget window;
-        window.resize(400, 200);
-        auto make = [&](bool hidden) -> QWidget & {
-            QWidget *control = label ? static_cast<QWidget *>(new Label(&window))
-                                     : static_cast<QWidget *>(new TextBox(&window));
-            control->setGeometry(0, hidden ? 100 : 0, 200, 40);
-            control->setFont(makeFont(form2::kPalatino14Bold));
-            control->setVisible(!hidden);
-            return *control;
-        };
-        QWidget &display = make(false), &plain = make(false), &first = make(true),
-                &second = make(true);
-        plain.move(0, 50);
-        setTextOf(first, QStringLiteral("Καλή αρχή"));
-        setTextOf(second, QStringLiteral("www"));
-        window.show();
-        Timer timer(&window, 3000);
-        CaptionToggle toggle(display, first, second, timer);
-        toggle.Tick();
-        const QImage before = display.grab().toImage();
-        toggle.Tick(); // both texts kept
-
-        change(display, what);
-        change(plain, what);
-        toggle.Tick(); // the first text again
-        setTextOf(plain, textOf(display));
-        const QImage after = display.grab().toImage();
-        QCOMPARE(after, plain.grab().toImage());
-        QVERIFY(after != before); // the change shows
+        if (label)
+            followsTheChange<Label>(what);
+        else
+            followsTheChange<TextBox>(what);
     }
 
     // --- The exercise window's animations --------------------------------------------------

@@ -13,6 +13,8 @@
 using namespace afairesi;
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(afairesi::LayoutFont)
+
 class tst_BuiltInFaces : public QObject
 {
     Q_OBJECT
@@ -31,34 +33,29 @@ private Q_SLOTS:
 
     void layoutFontsAreDrawnWithTheirStandIns_data()
     {
-        QTest::addColumn<QString>("face");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("italic");
+        QTest::addColumn<LayoutFont>("wanted");
         QTest::addColumn<QString>("standIn");
         QTest::addColumn<QString>("style");
-        QTest::newRow("Palatino") << u"Palatino Linotype"_s << true << false
+        QTest::newRow("Palatino") << LayoutFont{"Palatino Linotype", 12, true}
                                   << QString::fromUtf8(kPalatinoStandIn.family)
                                   << QString::fromUtf8(kPalatinoStandIn.style);
-        QTest::newRow("Corsiva") << u"Monotype Corsiva"_s << false << true
+        QTest::newRow("Corsiva") << LayoutFont{"Monotype Corsiva", 12, false, true}
                                  << QString::fromUtf8(kCorsivaStandIn.family)
                                  << QString::fromUtf8(kCorsivaStandIn.style);
-        QTest::newRow("sans") << u"MS Sans Serif"_s << false << false
+        QTest::newRow("sans") << LayoutFont{"MS Sans Serif", 12, false}
                               << QString::fromUtf8(kSansStandIn.family)
                               << QString::fromUtf8(kSansStandIn.style);
         QTest::newRow("sans bold")
-            << u"MS Sans Serif"_s << true << false << QString::fromUtf8(kSansBoldStandIn.family)
+            << LayoutFont{"MS Sans Serif", 12, true} << QString::fromUtf8(kSansBoldStandIn.family)
             << QString::fromUtf8(kSansBoldStandIn.style);
     }
 
     void layoutFontsAreDrawnWithTheirStandIns()
     {
-        QFETCH(QString, face);
-        QFETCH(bool, bold);
-        QFETCH(bool, italic);
+        QFETCH(LayoutFont, wanted);
         QFETCH(QString, standIn);
         QFETCH(QString, style);
-        const QByteArray name = face.toUtf8();
-        const QFontInfo drawn(makeFont(LayoutFont{name.constData(), 12, bold, italic}));
+        const QFontInfo drawn(makeFont(wanted));
         QCOMPARE(drawn.family(), standIn);
         QCOMPARE(drawn.styleName(), style);
     }

@@ -68,7 +68,23 @@ QString shownText(const QWidget &control)
         return button->Caption();
     if (const auto *box = qobject_cast<const MultiLineTextBox *>(&control))
         return box->Text();
-    return textOf(control);
+    if (const auto *label = qobject_cast<const Label *>(&control))
+        return textOf(*label);
+    if (const auto *box = qobject_cast<const TextBox *>(&control))
+        return textOf(*box);
+    return {};
+}
+
+// Gives a label or a text box a text to show; false for any other control.
+bool giveText(QWidget &control, const QString &text)
+{
+    if (auto *label = qobject_cast<Label *>(&control))
+        setTextOf(*label, text);
+    else if (auto *box = qobject_cast<TextBox *>(&control))
+        setTextOf(*box, text);
+    else
+        return false;
+    return true;
 }
 
 // A label of the program's beside a plain label with the same settings, which shows where the
@@ -305,7 +321,7 @@ private Q_SLOTS:
         playARound(*program);
         QWidget &shown = control(*program);
         if (given)
-            setTextOf(shown, text);
+            QVERIFY(giveText(shown, text));
         else
             QCOMPARE(shownText(shown), text);
         const QString problem = test::textProblem(shown, text, margin);

@@ -188,6 +188,7 @@ private:
 Q_DECLARE_METATYPE(Order)
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(afairesi::LayoutFont)
 
 // A window of one button whose handler fails as the program's own code never should.
 constexpr ButtonRow kFaultyButton[] = {{.name = "Command1",
@@ -620,10 +621,7 @@ void tst_Runtime::aTextBoxKeepsItsLongestText()
 // look-alike fontconfig picked), at the converted pixel size, with every Greek letter.
 void tst_Runtime::layoutFontsAreDrawnByTheirStandIns_data()
 {
-    QTest::addColumn<QByteArray>("face");
-    QTest::addColumn<double>("points");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("italic");
+    QTest::addColumn<LayoutFont>("wanted");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
 
@@ -631,42 +629,33 @@ void tst_Runtime::layoutFontsAreDrawnByTheirStandIns_data()
     const QString z003 = QString::fromLatin1(kCorsivaStandIn.family);
     const QString sans = QString::fromLatin1(kSansStandIn.family);
     QTest::newRow("Palatino 20.25 bold")
-        << QByteArray("Palatino Linotype") << 20.25 << true << false << p052 << 27;
+        << LayoutFont{"Palatino Linotype", 20.25, true} << p052 << 27;
     QTest::newRow("Palatino 21.75 bold")
-        << QByteArray("Palatino Linotype") << 21.75 << true << false << p052 << 29;
+        << LayoutFont{"Palatino Linotype", 21.75, true} << p052 << 29;
     QTest::newRow("Palatino 14.25 bold")
-        << QByteArray("Palatino Linotype") << 14.25 << true << false << p052 << 19;
+        << LayoutFont{"Palatino Linotype", 14.25, true} << p052 << 19;
     QTest::newRow("Corsiva 20.25 bold italic")
-        << QByteArray("Monotype Corsiva") << 20.25 << true << true << z003 << 27;
+        << LayoutFont{"Monotype Corsiva", 20.25, true, true} << z003 << 27;
     QTest::newRow("Corsiva 15.75 bold italic")
-        << QByteArray("Monotype Corsiva") << 15.75 << true << true << z003 << 21;
-    QTest::newRow("default 8.25") << QByteArray("MS Sans Serif") << 8.25 << false << false << sans
-                                  << 11;
-    QTest::newRow("Sans 8.25 bold")
-        << QByteArray("MS Sans Serif") << 8.25 << true << false << sans << 11;
-    QTest::newRow("Sans 12 bold") << QByteArray("MS Sans Serif") << 12.0 << true << false << sans
-                                  << 16;
-    QTest::newRow("Sans 13.5 bold")
-        << QByteArray("MS Sans Serif") << 13.5 << true << false << sans << 18;
-    QTest::newRow("Sans 18") << QByteArray("MS Sans Serif") << 18.0 << false << false << sans << 24;
-    QTest::newRow("Sans 18 bold") << QByteArray("MS Sans Serif") << 18.0 << true << false << sans
-                                  << 24;
+        << LayoutFont{"Monotype Corsiva", 15.75, true, true} << z003 << 21;
+    QTest::newRow("default 8.25") << LayoutFont{"MS Sans Serif", 8.25, false} << sans << 11;
+    QTest::newRow("Sans 8.25 bold") << LayoutFont{"MS Sans Serif", 8.25, true} << sans << 11;
+    QTest::newRow("Sans 12 bold") << LayoutFont{"MS Sans Serif", 12.0, true} << sans << 16;
+    QTest::newRow("Sans 13.5 bold") << LayoutFont{"MS Sans Serif", 13.5, true} << sans << 18;
+    QTest::newRow("Sans 18") << LayoutFont{"MS Sans Serif", 18.0, false} << sans << 24;
+    QTest::newRow("Sans 18 bold") << LayoutFont{"MS Sans Serif", 18.0, true} << sans << 24;
 }
 
 void tst_Runtime::layoutFontsAreDrawnByTheirStandIns()
 {
-    QFETCH(QByteArray, face);
-    QFETCH(double, points);
-    QFETCH(bool, bold);
-    QFETCH(bool, italic);
+    QFETCH(LayoutFont, wanted);
     QFETCH(QString, family);
     QFETCH(int, pixels);
 
-    const QFont font =
-        afairesi::makeFont(afairesi::LayoutFont{face.constData(), points, bold, italic});
+    const QFont font = afairesi::makeFont(wanted);
     QCOMPARE(font.pixelSize(), pixels);
-    QCOMPARE(font.bold(), bold);
-    QCOMPARE(font.italic(), italic);
+    QCOMPARE(font.bold(), wanted.bold);
+    QCOMPARE(font.italic(), wanted.italic);
     QCOMPARE(font.hintingPreference(), QFont::PreferNoHinting);
 
     // The family itself, whatever foundry Qt may name after it (as "P052 [UKWN]") where a
@@ -674,7 +663,7 @@ void tst_Runtime::layoutFontsAreDrawnByTheirStandIns()
     const QFontInfo info(font);
     QCOMPARE(withoutFoundry(info.family()), family);
     QCOMPARE(info.pixelSize(), pixels);
-    QCOMPARE(info.italic(), italic);
+    QCOMPARE(info.italic(), wanted.italic);
 
     const QRawFont raw = QRawFont::fromFont(font);
     QVERIFY(raw.isValid());
