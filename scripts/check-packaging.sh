@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Checks that afairesi installs properly: builds a release in build-package/, installs it into
-# a staging folder, validates the desktop entry and the AppStream metainfo, builds the Debian
-# package for this machine's Debian release with CPack (on Debian 12
-# build-package/afairesi_1.0.0-1~deb12_amd64.deb, on Debian 13 ~deb13) and checks what it
-# holds and what it depends on.
+# Checks that afairesi installs properly: builds a release and its Debian package in
+# build-package/ (scripts/build-deb.sh), installs the release into a staging folder, validates
+# the desktop entry and the AppStream metainfo, and checks what the Debian package for this
+# machine's Debian release holds and depends on (on Debian 12
+# build-package/afairesi_1.0.0-1~deb12_amd64.deb, on Debian 13 ~deb13).
 #
 #   scripts/check-packaging.sh           the checks above (a release build: a few minutes)
 #   scripts/check-packaging.sh --chroot  also installs the package into a fresh minimal Debian
@@ -46,28 +46,15 @@ check() {
     shift
     if "$@"; then ok "$description"; else fail "$description"; fi
 }
-# indent: what a check has to say, set off below its line.
-indent() { sed 's/^/      /'; }
-# quietly LOG COMMAND...: runs COMMAND into LOG and shows the log's end only when it fails.
-# Outside a check, a failing step ends the script (set -e).
-quietly() {
-    local log=$1
-    shift
-    "$@" >"$log" 2>&1 && return 0
-    tail -n 40 "$log" | indent
-    echo "      '$*' failed; the whole log is $log"
-    return 1
-}
+# shellcheck source=scripts/lib/report.sh
+. scripts/lib/report.sh
 
 extra_packages=()
 $with_chroot && extra_packages+=(debootstrap)
 scripts/setup-debian.sh --tests "${extra_packages[@]}"
 
-echo "== release build in $build/"
-mkdir -p "$build"
-quietly "$build/configure.log" cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DAFAIRESI_BUILD_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_INSTALL_PREFIX=/usr
-quietly "$build/build.log" cmake --build "$build" -j"$(nproc)"
+# The release build and its package (checked below, after what it installs).
+made=$(scripts/build-deb.sh | tee /dev/stderr | tail -n 1)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 echo "version $version"
 
@@ -166,15 +153,13 @@ icons_fit() {
 }
 check "each hicolor PNG has the size of its folder; the scalable icon is an SVG" icons_fit
 
-echo "== cpack -G DEB"
-rm -f "$build"/afairesi_*.deb
-quietly "$build/cpack.log" cpack -G DEB -B "$PWD/$build" --config "$build/CPackConfig.cmake"
+echo "== the Debian package"
 arch=$(dpkg --print-architecture)
 # The package is for this release alone, and its version and file name say so.
 deb_version=$version-1${debian_release:+~deb$debian_release}
 deb=$build/afairesi_${deb_version}_${arch}.deb
-if [[ ! -f $deb ]]; then
-    fail "cpack made $deb (it made: $(cd "$build" && echo *.deb))"
+if [[ $made != "$deb" || ! -f $deb ]]; then
+    fail "cpack made $deb (it made: $made)"
     echo "packaging: $passed passed, $failed failed"
     exit 1
 fi

@@ -6,7 +6,8 @@
 set -uo pipefail
 program=$1
 failed=0
-indent() { sed 's/^/      /'; }
+# shellcheck source=scripts/lib/report.sh
+. "$(dirname "$0")/../scripts/lib/report.sh"
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 # expect WHAT STATUS REGEX LOCALE ARGUMENT...: the program, given ARGUMENTs in LOCALE, ends

@@ -7,7 +7,8 @@
 set -uo pipefail
 program=$1
 failed=0
-indent() { sed 's/^/      /'; }
+# shellcheck source=scripts/lib/report.sh
+. "$(dirname "$0")/../scripts/lib/report.sh"
 # A display that no X server answers is looked for in a fresh folder of sockets.
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
