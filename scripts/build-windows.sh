@@ -123,7 +123,10 @@ fi
 
 # configure FOLDER OPTION...: a Windows build folder. Only what the program uses is kept
 # (sections it never reaches are dropped), and the GCC and C++ run-times are linked in, so that
-# it needs only Windows' own DLLs.
+# it needs only Windows' own DLLs. The same source makes the same bytes: no path of this
+# machine's goes in, the files carry no time of the build (--no-insert-timestamp), and the
+# built-in files carry the source's date where one is set (SOURCE_DATE_EPOCH, for rcc).
+if [[ -n ${SOURCE_DATE_EPOCH:-} ]]; then export QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH; fi
 configure() {
     local folder=$1
     shift
@@ -131,8 +134,8 @@ configure() {
     cmake -S . -B "$folder" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_CXX_FLAGS="-ffunction-sections -fdata-sections" \
-        -DCMAKE_EXE_LINKER_FLAGS="-static -Wl,--gc-sections" \
+        -DCMAKE_CXX_FLAGS="-ffunction-sections -fdata-sections -ffile-prefix-map=$root=." \
+        -DCMAKE_EXE_LINKER_FLAGS="-static -Wl,--gc-sections -Wl,--no-insert-timestamp" \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >"$folder/configure.log"
 }
 
@@ -153,7 +156,10 @@ sed 's/$/\r/' packaging/windows/THIRD-PARTY.txt >"$package/THIRD-PARTY.txt"
 
 zip=$build/afairesi-$version-windows.zip
 rm -f "$zip"
-(cd "$package" && zip -q -X -9 "$root/$zip" afairesi.exe COPYING.txt THIRD-PARTY.txt)
+# The zip's entries, in this order, with the source's date where one is set (or the date of the
+# build), and nothing of this machine's (-X: no owners, no extra times).
+if [[ -n ${SOURCE_DATE_EPOCH:-} ]]; then touch -d "@$SOURCE_DATE_EPOCH" "$package"/*; fi
+(cd "$package" && TZ=UTC zip -q -X -9 "$root/$zip" afairesi.exe COPYING.txt THIRD-PARTY.txt)
 
 # The installer's picture: the finished snowman, cut to the welcome page's 164 × 314.
 picture=$build/installer-picture.bmp
