@@ -115,9 +115,16 @@ SOURCES
 }
 release_debian_root() {
     local root=$1 mount
-    for mount in "$root/dev/shm" "$root/dev/pts" "$root/proc"; do
-        if mountpoint -q "$mount"; then umount -l "$mount"; fi
-    done
+    # Every mount inside the root, the deepest first: the three above and any other a script
+    # made (a folder of this machine's bound in, which must never be removed with the root).
+    root=$(realpath "$root")
+    while read -r mount; do
+        umount -l "$mount"
+    done < <(findmnt -rn -o TARGET | awk -v r="$root/" 'index($0, r) == 1' | sort -r)
+    if [[ -n $(findmnt -rn -o TARGET | awk -v r="$root/" 'index($0, r) == 1') ]]; then
+        echo "the root $root still has mounts; it is left in place" >&2
+        return 1
+    fi
     rm -rf --one-file-system "$root"
 }
 
