@@ -64,7 +64,7 @@ void MessageBoxReporter::report(QWidget &window, const MessageArea &area, const 
 
 void Run::speakGreek()
 {
-    auto *greek = new QTranslator(qApp);
+    auto *greek = new QTranslator(QCoreApplication::instance());
     if (greek->load(u":/i18n/qtbase_el.qm"_s))
         QCoreApplication::installTranslator(greek);
     else
