@@ -141,10 +141,12 @@ configure() {
 
 build="build-windows"
 echo "== afairesi for Windows in $build/"
-configure "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DAFAIRESI_BUILD_TESTS=OFF
+# Stripped as it is linked: strip would give it the time of stripping.
+configure "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DAFAIRESI_BUILD_TESTS=OFF \
+    -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-s
 cmake --build "$build" -j"$jobs" --target afairesi
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
-x86_64-w64-mingw32-strip -o "$build/afairesi.exe" "$build/app/afairesi.exe"
+cp "$build/app/afairesi.exe" "$build/afairesi.exe"
 
 # The texts beside the program, with Windows' line ends so that every editor shows them.
 package=$build/package

@@ -23,7 +23,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-debian.sh --tests wine64 wine fonts-wine xvfb openbox xdotool wmctrl x11-utils imagemagick
+scripts/setup-debian.sh --tests wine64 wine fonts-wine xvfb openbox xdotool wmctrl x11-utils imagemagick \
+    python3-pefile
 scripts/build-windows.sh --tests
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build-windows/CMakeCache.txt)
 
@@ -31,9 +32,33 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build-windows/CMakeCache.
 source scripts/lib/wine-session.sh
 # shellcheck source=scripts/lib/x11.sh
 source scripts/lib/x11.sh
+# shellcheck source=scripts/lib/report.sh
+source scripts/lib/report.sh
 wine_session_start 1024x768
 
 failed=0
+
+echo "== what Explorer's properties say of the exe"
+# Its version information as "KEY = VALUE" lines, and the link time in its header.
+properties=$(/usr/bin/python3 - build-windows/afairesi.exe <<'EOF'
+import sys
+import pefile
+exe = pefile.PE(sys.argv[1], fast_load=True)
+exe.parse_data_directories(
+    directories=[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_RESOURCE"]])
+for info in getattr(exe, "FileInfo", [[]])[0]:
+    for table in getattr(info, "StringTable", []):
+        for key, value in table.entries.items():
+            print(key.decode(), "=", value.decode())
+print("link time =", exe.FILE_HEADER.TimeDateStamp)
+EOF
+)
+indent <<<"$properties"
+has_property() { grep -qxF -- "$1" <<<"$properties"; }
+check "its product name is «Αφαίρεση»" has_property "ProductName = Αφαίρεση"
+check "its version is $version" has_property "ProductVersion = $version"
+check "its description is in Greek" eval 'grep -q "^FileDescription = Αφαίρεση από το 10" <<<"$properties"'
+check "it carries no link time (the same source makes the same exe)" has_property "link time = 0"
 
 echo "== the test programs, under Wine"
 if ! ctest --test-dir build-windows-tests --output-on-failure --no-tests=error -j"$(nproc)"; then
