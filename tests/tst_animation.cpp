@@ -134,11 +134,8 @@ template <AlternatingText Display> void change(Display &control, Change what)
 // Only a label or a text box alternates its text, between sources of its own kind: a toggle of
 // any other control, or of sources of another kind, does not build.
 template <typename Control>
-concept Toggles = requires(Control &control, Timer &timer)
-{
-    typename CaptionToggle<Control>;
-    CaptionToggle(control, control, control, timer);
-};
+concept Toggles = std::constructible_from<CaptionToggle<Control>, Control &, const Control &,
+                                          const Control &, Timer &>;
 static_assert(Toggles<Label> && Toggles<TextBox>);
 static_assert(!Toggles<QLabel> && !Toggles<QLineEdit> && !Toggles<MultiLineTextBox> &&
               !Toggles<CommandButton> && !Toggles<Image>);
