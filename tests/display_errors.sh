@@ -28,20 +28,31 @@ for setting in "DISPLAY=:4711" "DISPLAY=garbage::" "WAYLAND_DISPLAY=wayland-99" 
 done
 # An X server that takes the connection and never answers: after the ten seconds the program
 # gives its first window, it names what it was stuck on. The server listens where a client
-# looks first for display :77, under an abstract name that no real server is using.
+# looks first for a display, under an abstract name that no real server is using: the first
+# free one from :77 on, since abstract names are shared by every root and check on the machine.
+# It names its display once it listens.
+listening=$(mktemp -u)
+mkfifo "$listening"
 python3 -c '
-import socket
+import socket, sys
 server = socket.socket(socket.AF_UNIX)
-server.bind("\0/tmp/.X11-unix/X77")
+for display in range(77, 200):
+    try:
+        server.bind("\0/tmp/.X11-unix/X%d" % display)
+        break
+    except OSError:
+        continue
 server.listen(8)
+with open(sys.argv[1], "w") as listening:
+    listening.write("%d\n" % display)
 held = []
 while True:
     held.append(server.accept()[0])
-' &
+' "$listening" &
 silent=$!
-trap 'kill "$silent" 2>/dev/null; rm -rf "$runtime"' EXIT
-sleep 0.5
-output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DISPLAY=:77 \
+trap 'kill "$silent" 2>/dev/null; rm -rf "$runtime" "$listening"' EXIT
+read -r display <"$listening"
+output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DISPLAY=":$display" \
     timeout 30 "$program" 2>&1)
 status=$?
 if [[ $status -ne 1 ]] || ! grep -q 'stuck while it opens the window system' <<<"$output"; then
