@@ -222,8 +222,8 @@ EOF
     echo "== The start window as a screen reader finds it"
     /usr/bin/python3 scripts/accessible-tree.py check || failed+=("a clean start window")
 
-    # keep NAME TAG: a screen reader keeps the showing object called NAME; press TAG presses
-    # it, whatever has become of its window since.
+    # keep NAME TAG: a screen reader keeps the showing object called NAME; press_kept TAG
+    # presses it, whatever has become of its window since.
     keep() {
         : >"$work/kept-$2"
         /usr/bin/python3 scripts/accessible-tree.py press-when "$1" "$work/press-$2" \
@@ -231,7 +231,7 @@ EOF
         kept_pid=$!
         within 20 grep -q kept "$work/kept-$2" || failed+=("a «$1» to keep")
     }
-    press() {
+    press_kept() {
         touch "$work/press-$1"
         wait "$kept_pid" || failed+=("a press of the kept «$1»: $(cat "$work/kept-$1")")
         sleep 1 # a press goes through 0.1 s after it is asked for
@@ -243,7 +243,7 @@ EOF
     expect 10 "$from" "the exercise window («Άσκηση αφαίρεσης»)" 'Άσκηση αφαίρεσης' || finish
 
     echo "== A press of «Τ Ε Λ Ο Σ», kept from the start window, once it is hidden"
-    press end
+    press_kept end
     if shown Form1 && ! shown Form2; then
         echo "ok: the press did nothing; the exercise window is shown"
     else
