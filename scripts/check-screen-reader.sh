@@ -382,7 +382,7 @@ EOF
     keep 'Έλεγχος' check
     click_on 'Επιστροφή' || failed+=("a button «Επιστροφή» to click")
     within 10 shown Form2 || failed+=("the start window, back from the exercise window")
-    press check
+    press_kept check
     if shown Form2 && ! shown Form1 && no_message; then
         echo "ok: the press did nothing; the start window is shown, with no message"
     else
